@@ -13,6 +13,8 @@
 //   again, and the longest time the event loop was held up meanwhile, also
 //   after the command returned; with the peak memory beside the memory the
 //   program took with the document open.
+// - The script conversion on its own, with spell check as you type on and
+//   off: its result is a text the word list knows no word of.
 // - How long a document takes to settle after it is opened, beside a plain
 //   QTextEdit given the same text in the same run.
 // - The same for a document of many short lines, where the paragraphs, not
@@ -550,6 +552,30 @@ void clickReplaceAll(const QString &find, const QString &replace)
     panel->findChild<QAbstractButton *>(QStringLiteral("replaceAllBtn"))->click();
 }
 
+// The script conversion of the current document into Telugu, into a new
+// tab, until settled, beside the floor of the converted text in the
+// result's font; returns what went wrong with its dialogs.
+QString convertToTelugu(benchmark::State &state)
+{
+    ModalAnswerer answerer;
+    answerer.expectDialog<ScriptConvertDialog>(QString(), [](ScriptConvertDialog *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("toLanguageCombo"))->setCurrentIndex(1);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    Ui::MainWindow *ui = pad->ui();
+    const CommandCost convert = timeCommand(currentDocument, [ui] { ui->actionScriptConvert->trigger(); });
+    report(state, "convert", convert);
+    state.PauseTiming();
+    UnicodeKaEditor *result = pad->editor();
+    const double floor = floorSettledS(result->toPlainText(), result->document()->defaultFont(),
+                                       result->viewport()->size());
+    state.ResumeTiming();
+    state.counters["convert_floor_settled_s"] = floor;
+    state.counters["convert_over_floor"] = convert.settledS / floor;
+    return answerer.failure();
+}
+
 // Argument: document size in MiB. The document opened, spell check as you
 // type switched off and on again, Select All + Bold, Undo, Replace All of a
 // frequent word and the script conversion of the whole document into
@@ -595,25 +621,7 @@ void BM_WholeDocumentCommands(benchmark::State &state)
             }));
             failure += answerer.failure();
         }
-        {
-            ModalAnswerer answerer;
-            answerer.expectDialog<ScriptConvertDialog>(QString(), [](ScriptConvertDialog *dialog) {
-                dialog->findChild<QComboBox *>(QStringLiteral("toLanguageCombo"))->setCurrentIndex(1);
-                static_cast<QDialog *>(dialog)->accept();
-            });
-            answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
-            const CommandCost convert = timeCommand(currentDocument, [ui] { ui->actionScriptConvert->trigger(); });
-            report(state, "convert", convert);
-            failure += answerer.failure();
-            // Beside the floor of the converted text, in the result's font.
-            state.PauseTiming();
-            UnicodeKaEditor *result = pad->editor();
-            const double floor = floorSettledS(result->toPlainText(), result->document()->defaultFont(),
-                                               result->viewport()->size());
-            state.ResumeTiming();
-            state.counters["convert_floor_settled_s"] = floor;
-            state.counters["convert_over_floor"] = convert.settledS / floor;
-        }
+        failure += convertToTelugu(state);
 
         state.PauseTiming();
         if (!failure.isEmpty()) {
@@ -632,6 +640,33 @@ void BM_WholeDocumentCommands(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WholeDocumentCommands)->ArgName("MiB")->Arg(1)->Arg(10)
+        ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Argument: document size in MiB, and whether spell check as you type is on.
+// The document opened and settled, then converted into Telugu, a text the
+// word list knows no word of.
+void BM_ScriptConvert(benchmark::State &state)
+{
+    const QString path = documentFile(state.range(0) * megabyte);
+    Ui::MainWindow *ui = pad->ui();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pad->closeAll();
+        ui->actionSpell_Check_As_You_Type->setChecked(state.range(1) != 0);
+        timeCommand(currentDocument, [&path] { pad->openFile(path); });
+        state.ResumeTiming();
+        const QString failure = convertToTelugu(state);
+        state.PauseTiming();
+        ui->actionSpell_Check_As_You_Type->setChecked(true);
+        pad->closeAll();
+        state.ResumeTiming();
+        if (!failure.isEmpty()) {
+            state.SkipWithError(qPrintable(failure));
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ScriptConvert)->ArgNames({"MiB", "spellcheck"})->Args({10, 1})->Args({10, 0})
         ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Argument: document size in MiB. The document opened with spell check as

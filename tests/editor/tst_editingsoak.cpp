@@ -269,6 +269,7 @@ class TestEditingSoak : public QObject
     Q_OBJECT
 
 private slots:
+    void documentEditor_data();
     void documentEditor();
     void unicodeLineEdit_data();
     void unicodeLineEdit();
@@ -330,13 +331,20 @@ QString linesUnlikeQtLayout(QTextDocument *doc)
 class EditorSoak : public Soak
 {
 public:
-    explicit EditorSoak(unsigned seed)
+    // viewMargin: how far around the view the spell check keeps the text
+    // checked, or 0 for as far as it does in the program.
+    EditorSoak(unsigned seed, int viewMargin)
         : Soak(seed)
         , m_editor(&m_utils, 0, int(KeyboardLayout::Transliteration))
+        , m_nearViewOnly(viewMargin > 0)
     {
         m_utils.loadUserDictionary();
         m_utils.addWords(knownWords);
-        m_editor.resize(400, 300);
+        if (m_nearViewOnly)
+            m_editor.document()->findChild<Highlighter *>()->setViewMargin(viewMargin);
+        // Checked near the view only, a view of a few lines leaves most of
+        // the text out of it.
+        m_editor.resize(400, m_nearViewOnly ? 90 : 300);
         m_editor.show();
     }
 
@@ -350,9 +358,17 @@ private:
 
     QString step() override
     {
+        // Near the view only, the text needs many short paragraphs for most
+        // of it to lie outside what is kept checked.
         static const std::vector<double> weights = {
             50, 3, 8, 3, 6, 3, 2, 3, 3, 2, 0.5, 2, 0.3, 0.4, 0.4, 1, 1, 1, 0.5, 0.5};
-        std::discrete_distribution<int> pick(weights.begin(), weights.end());
+        static const std::vector<double> shortParagraphs = [] {
+            std::vector<double> more = weights;
+            more[Enter] = 20;
+            return more;
+        }();
+        const std::vector<double> &chosen = m_nearViewOnly ? shortParagraphs : weights;
+        std::discrete_distribution<int> pick(chosen.begin(), chosen.end());
         if (m_editor.toPlainText().size() > longestText)
             return act(SetPlainText);
         return act(Action(pick(m_random)));
@@ -518,12 +534,19 @@ private:
                 return QStringLiteral("\"%1\" became \"%2\": only %3 to %4 may change")
                         .arg(before, after).arg(untouched.before).arg(untouched.after);
         }
+        // What the view has scrolled to is checked before it is painted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         if (!waitForSpellCheck(m_editor.document()))
             return QStringLiteral("the spell check did not finish");
-        const QStringList actual = spellUnderlines(*m_editor.document());
-        const QStringList expected = m_editor.spellCheckAsYouType()
+        QStringList actual = spellUnderlines(*m_editor.document());
+        QStringList expected = m_editor.spellCheckAsYouType()
                 ? expectedSpellUnderlines(&m_utils, *m_editor.document())
                 : QStringList();
+        // Checked near the view only, what lies further away may wait.
+        if (m_nearViewOnly) {
+            actual = inView(actual);
+            expected = inView(expected);
+        }
         if (!underlinesMatchBarTheWaitingWord(actual, expected, m_editor.textCursor().position()))
             return QStringLiteral("underlines %1 in \"%2\", a full check gives %3")
                     .arg(actual.join(' '), after, expected.join(' '));
@@ -540,17 +563,44 @@ private:
         return undoEverything(history, m_start);
     }
 
+    // The underlines, as "start+length", of the paragraphs in the view.
+    QStringList inView(const QStringList &underlines)
+    {
+        const int top = m_editor.verticalScrollBar()->value();
+        const int bottom = top + m_editor.viewport()->height();
+        const QAbstractTextDocumentLayout *layout = m_editor.document()->documentLayout();
+        QStringList shown;
+        for (const QString &underline : underlines) {
+            const QTextBlock block = m_editor.document()->findBlock(underline.section(QLatin1Char('+'), 0, 0).toInt());
+            const QRectF rect = layout->blockBoundingRect(block);
+            if (rect.bottom() >= top && rect.top() <= bottom)
+                shown << underline;
+        }
+        return shown;
+    }
+
     Utils m_utils;
     UnicodeKaEditor m_editor;
+    const bool m_nearViewOnly;
 };
 
 } // namespace
 
+void TestEditingSoak::documentEditor_data()
+{
+    QTest::addColumn<int>("viewMargin");
+    QTest::newRow("whole text checked") << 0;
+    // A margin of a few lines has the text kept checked move with nearly
+    // every scroll.
+    QTest::newRow("text near the view checked") << 60;
+}
+
 void TestEditingSoak::documentEditor()
 {
+    QFETCH(int, viewMargin);
     const int steps = soakSteps(defaultEditorSteps);
     for (const unsigned seed : soakSeeds()) {
-        EditorSoak soak(seed);
+        EditorSoak soak(seed, viewMargin);
         const QString failure = soak.run(steps);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }

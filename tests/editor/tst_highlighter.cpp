@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -38,6 +39,8 @@ private slots:
     void adoptedDocumentIsLaidOutOnceWithItsUnderlines();
     void wholeDocumentCheckLaysOutEachParagraphOnce_data();
     void wholeDocumentCheckLaysOutEachParagraphOnce();
+    void farTextIsCheckedBeforeTheViewShowsIt_data();
+    void farTextIsCheckedBeforeTheViewShowsIt();
     void doubleClickHandsOverTheSuggestionOnce();
 };
 
@@ -160,6 +163,66 @@ private:
     QVector<int> m_counts;
     // The first line's place as nudged, for each paragraph.
     QVector<qreal> m_nudged;
+};
+
+// The underlines every word but "ok" of a paragraph should have.
+QStringList unknownWords(const QTextBlock &block)
+{
+    QStringList unknown;
+    int at = block.position();
+    for (const QString &word : block.text().split(QLatin1Char(' '))) {
+        if (word != QLatin1String("ok") && word.size() > 1)
+            unknown << QStringLiteral("%1+%2").arg(at).arg(word.size());
+        at += word.size() + 1;
+    }
+    return unknown;
+}
+
+// Looks, when an editor's view is painted, at the paragraphs it shows:
+// each must have the underlines a check gives it then, or none where spell
+// check is off.
+class PaintWatcher : public QObject
+{
+public:
+    // It looks as the view is painted: after the spell check's own look at
+    // the view, which filters the view's events too, and as the one
+    // installed last would look before.
+    explicit PaintWatcher(UnicodeKaEditor *editor) : m_editor(editor)
+    {
+        auto *highlighter = editor->document()->findChild<Highlighter *>();
+        editor->viewport()->removeEventFilter(highlighter);
+        editor->viewport()->installEventFilter(this);
+        editor->viewport()->installEventFilter(highlighter);
+    }
+
+    int paints = 0;
+    QStringList wrong;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++paints;
+        const QTextDocument *doc = m_editor->document();
+        const qreal top = m_editor->verticalScrollBar()->value();
+        const qreal bottom = top + m_editor->viewport()->height();
+        const QTextBlock first = m_editor->cursorForPosition(QPoint(0, 0)).block();
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
+            const QRectF rect = doc->documentLayout()->blockBoundingRect(block);
+            if (rect.top() > bottom)
+                break;
+            const QStringList expected = m_editor->spellCheckAsYouType() ? unknownWords(block) : QStringList();
+            if (rect.bottom() >= top && spellUnderlines(block) != expected)
+                wrong << QStringLiteral("paragraph %1: %2 / %3")
+                                 .arg(block.blockNumber())
+                                 .arg(spellUnderlines(block).join(' '), expected.join(' '));
+        }
+        return false;
+    }
+
+private:
+    UnicodeKaEditor *m_editor;
 };
 
 // The first entry where two lists differ, as "this / that".
@@ -601,6 +664,86 @@ void TestHighlighter::wholeDocumentCheckLaysOutEachParagraphOnce()
     QVERIFY2(counter.most() <= 2, qPrintable(QStringLiteral("paragraph %1 laid out %2 times")
                                                      .arg(counter.mostAt())
                                                      .arg(counter.most())));
+}
+
+void TestHighlighter::farTextIsCheckedBeforeTheViewShowsIt_data()
+{
+    QTest::addColumn<QString>("how");
+    // Qt's own layout, where the in-place one is not used, lays out what it
+    // paints as it paints it.
+    QTest::addColumn<bool>("qtLayout");
+    for (const bool qtLayout : {false, true}) {
+        const char *layout = qtLayout ? ", Qt's own layout" : "";
+        QTest::addRow("taken over%s", layout) << "adopt" << qtLayout;
+        QTest::addRow("switched off, then on%s", layout) << "switch" << qtLayout;
+        QTest::addRow("replaced throughout%s", layout) << "replace" << qtLayout;
+    }
+}
+
+// Only the text around the view is kept checked: the rest of a long
+// document is laid out without underlines, which would have its words
+// shaped one at a time (in a text of unknown words, twice the time the text
+// takes). Scrolled to, a paragraph shows its own underlines the first time
+// it is painted, whatever happened to the document meanwhile.
+void TestHighlighter::farTextIsCheckedBeforeTheViewShowsIt()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, qtLayout);
+    if (qtLayout)
+        qputenv("YAVO_QT_LAYOUT", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_LAYOUT"); });
+    LongDocumentEditor shown(8000);
+    UnicodeKaEditor &editor = shown.editor;
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.document()->findChild<Highlighter *>()->setViewMargin(4000);
+    auto *read = new QTextDocument;
+    read->setPlainText(shown.paragraphs.join(QLatin1Char('\n')));
+    editor.adoptDocument(read);
+    const QTextBlock last = read->lastBlock();
+    QScrollBar *scrollBar = editor.verticalScrollBar();
+    const auto settle = [&] {
+        for (int pass = 0; pass < 100000 && last.layout()->lineCount() == 0; ++pass)
+            QCoreApplication::processEvents();
+        return waitForSpellCheck(read);
+    };
+    QVERIFY(settle());
+    QVERIFY(!read->begin().layout()->formats().isEmpty());
+    QVERIFY(last.layout()->formats().isEmpty());
+
+    const auto scrollAndLook = [&](int value) {
+        PaintWatcher watcher(&editor);
+        scrollBar->setValue(value);
+        for (int wait = 0; wait < 500 && watcher.paints == 0; ++wait)
+            QTest::qWait(10);
+        return watcher.paints > 0 ? watcher.wrong : QStringList{QStringLiteral("the view was not painted")};
+    };
+    if (how == QLatin1String("switch")) {
+        QCOMPARE(scrollAndLook(scrollBar->maximum()), QStringList());
+        editor.setSpellCheckAsYouType(false);
+        QVERIFY(settle());
+        QCOMPARE(scrollAndLook(0), QStringList());
+        QCOMPARE(scrollAndLook(scrollBar->maximum() / 2), QStringList());
+        editor.setSpellCheckAsYouType(true);
+        QVERIFY(settle());
+    } else if (how == QLatin1String("replace")) {
+        QCOMPARE(scrollAndLook(scrollBar->maximum()), QStringList());
+        QCOMPARE(scrollAndLook(0), QStringList());
+        // The first unknown word of every paragraph becomes a shorter one:
+        // the underlines after it move.
+        QTextCursor cursor(read);
+        cursor.beginEditBlock();
+        for (QTextBlock block = read->begin(); block.isValid(); block = block.next()) {
+            QTextCursor word(block);
+            word.setPosition(block.position() + 3);
+            word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+            word.insertText(QStringLiteral("no"));
+        }
+        cursor.endEditBlock();
+        QVERIFY(settle());
+    }
+    QCOMPARE(scrollAndLook(scrollBar->maximum() / 2), QStringList());
+    QCOMPARE(scrollAndLook(scrollBar->maximum()), QStringList());
+    QCOMPARE(scrollAndLook(0), QStringList());
 }
 
 void TestHighlighter::doubleClickHandsOverTheSuggestionOnce()

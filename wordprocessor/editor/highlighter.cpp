@@ -41,6 +41,13 @@ constexpr int fewestSliceBlocks = 8;
 constexpr int firstPageCharacters = 16 * 1024;
 // An edit over more paragraphs than this is checked in slices.
 constexpr int largestEditBlocks = 32;
+// How far before and after the paragraphs in an editor's view the spell
+// check keeps the text checked, in characters. What lies further away is
+// checked once the view comes near it: checked while the layout has not
+// reached it, every paragraph with a word underlined costs the layout its
+// shaping a word at a time, which in a text of unknown words (a script
+// converted into another) is twice what the text costs unchecked.
+constexpr int defaultViewMargin = 256 * 1024;
 // A change of more than a twentieth of the document has Qt's layout start
 // over from it to the end: a slice stays below that.
 constexpr int largestSliceShare = 25;
@@ -135,12 +142,27 @@ Highlighter::Highlighter(Utils *utils, UnicodeKaEditor *editor)
     // time, at the cost of a layout.
     m_editor = editor;
     connect(editor, &QTextEdit::cursorPositionChanged, this, &Highlighter::endTypedWord);
+    // The view scrolls, and the layout in progress reaches paragraphs in
+    // it, while the layout or an edit is under way, where no paragraph may
+    // be laid out again: the view is followed from the event loop, which
+    // still comes before the view is painted (Qt posts its repaints at a
+    // lower priority).
+    const auto follow = [this] {
+        if (m_followingView)
+            return;
+        m_followingView = true;
+        QMetaObject::invokeMethod(this, &Highlighter::followView, Qt::QueuedConnection);
+    };
+    connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(editor->verticalScrollBar(), &QScrollBar::rangeChanged, this, follow);
+    editor->viewport()->installEventFilter(this);
 }
 
 Highlighter::Highlighter(Utils *utils, QTextDocument *document)
     : QSyntaxHighlighter(document)
     , m_sliceTimer(new QTimer(this))
     , m_layoutWait(new QTimer(this))
+    , m_viewMargin(defaultViewMargin)
     , m_utils(utils)
 {
     m_layoutWait->setInterval(50);
@@ -164,13 +186,21 @@ void Highlighter::setEnabled(bool enabled)
     m_enabled = enabled;
 }
 
+void Highlighter::setViewMargin(int characters)
+{
+    m_viewMargin = std::max(0, characters);
+}
+
 void Highlighter::setDocument(QTextDocument *document)
 {
     if (QTextDocument *old = this->document())
         disconnect(old, &QTextDocument::contentsChange, this, &Highlighter::underlineChangedBlocks);
     m_waitingEnd = -1;
     m_uncheckedFrom = -1;
+    m_windowFrom = 0;
+    m_windowTo = -1;
     m_layoutWaitFrom = m_layoutWaitTo = -1;
+    m_paintedFrom = m_paintedTo = -1;
     m_layoutWait->stop();
     stopSlices();
     QSyntaxHighlighter::setDocument(document);
@@ -180,16 +210,20 @@ void Highlighter::setDocument(QTextDocument *document)
     // QSyntaxHighlighter::setDocument posts itself a full rehighlight for
     // the next pass of the event loop (a queued call in Qt 5.15), which
     // would lay out every underlined paragraph again at once.
+    // That takes a call to follow the view with it: the view of the new
+    // document is followed as it scrolls.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_followingView = false;
     // A document just taken over has its first page checked at once, and
     // the rest ahead of its layout, which is already under way: a paragraph
     // checked before it is laid out costs no more than looking up its words.
     m_uncheckedFrom = 0;
+    placeWindow(0, 0);
     Changed changed;
     QTextBlock block = document->begin();
     for (; block.isValid() && block.position() < firstPageCharacters; block = block.next())
         underlineBlock(block, -1, &changed);
-    m_uncheckedFrom = block.isValid() ? block.position() : -1;
+    m_uncheckedFrom = block.isValid() && inWindow(block) ? block.position() : -1;
     layOutAgain(changed);
     if (m_uncheckedFrom >= 0)
         m_sliceTimer->start(0);
@@ -216,7 +250,7 @@ void Highlighter::checkAhead(int position)
             m_nextToCheck = next;
     }
     if (m_uncheckedFrom >= 0 && m_uncheckedFrom <= position) {
-        m_uncheckedFrom = checkNotLaidOut(m_uncheckedFrom, position, -1);
+        m_uncheckedFrom = checkNotLaidOut(m_uncheckedFrom, position, m_windowTo);
         if (m_uncheckedFrom < 0 && m_nextToCheck < 0)
             stopSlices();
     }
@@ -238,22 +272,32 @@ void Highlighter::rehighlightInSlices()
 {
     if (!document())
         return;
-    m_nextToCheck = 0;
-    m_checkEnd = -1;
+    // What lies beyond the view's margins keeps its underlines until the
+    // view comes near it.
+    m_nextToCheck = m_windowFrom;
+    m_checkEnd = m_windowTo;
     m_viewFrom = m_viewTo = -1;
     m_sliceTimer->start(0);
 }
 
 void Highlighter::checkInSlices(int from, int to)
 {
-    if (m_nextToCheck < 0) {
-        m_nextToCheck = from;
-        m_checkEnd = to;
-    } else {
-        // Slices under way go on to the end of both stretches.
-        m_nextToCheck = std::min(m_nextToCheck, from);
-        m_checkEnd = m_checkEnd < 0 ? -1 : std::max(m_checkEnd, to);
+    if (m_nextToCheck >= 0) {
+        // Slices under way go on to the end of both stretches (-1: the
+        // document's end).
+        from = std::min(m_nextToCheck, from);
+        to = m_checkEnd < 0 || to < 0 ? -1 : std::max(m_checkEnd, to);
     }
+    // Beyond the text kept checked around the view nothing is due.
+    from = std::max(from, m_windowFrom);
+    if (m_windowTo >= 0)
+        to = to < 0 ? m_windowTo : std::min(to, m_windowTo);
+    if (to >= 0 && from >= to) {
+        stopSlices();
+        return;
+    }
+    m_nextToCheck = from;
+    m_checkEnd = to;
     m_viewFrom = m_viewTo = -1;
     if (!m_sliceTimer->isActive())
         m_sliceTimer->start(0);
@@ -290,7 +334,7 @@ void Highlighter::checkSlice()
     QTextBlock block = doc->findBlock(adopted ? m_uncheckedFrom : m_nextToCheck);
     const int largest = std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
     int checked = 0;
-    const int end = adopted ? -1 : m_checkEnd;
+    const int end = adopted ? m_windowTo : m_checkEnd;
     const auto due = [end](const QTextBlock &b) { return b.isValid() && (end < 0 || b.position() < end); };
     // A paragraph that would take what the slice lays out again beyond
     // that waits for a slice of its own.
@@ -319,29 +363,144 @@ void Highlighter::checkSlice()
     }
 }
 
+bool Highlighter::followsView() const
+{
+    return m_editor && m_editor->document() == document();
+}
+
+Highlighter::View Highlighter::view() const
+{
+    const qreal top = m_editor->verticalScrollBar()->value();
+    View view;
+    view.first = firstLaidOutBelow(document(), top);
+    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const qreal bottom = top + m_editor->viewport()->height();
+    view.end = view.first;
+    while (view.end.isValid() && view.end.layout()->lineCount() > 0
+           && layout->blockBoundingRect(view.end).top() <= bottom)
+        view.end = view.end.next();
+    view.from = view.first.isValid() ? view.first.position() : -1;
+    view.to = view.end.isValid() ? view.end.position() : document()->characterCount();
+    return view;
+}
+
 // The paragraphs the user sees come first, again whenever the view shows
 // others. Only those laid out count.
 void Highlighter::checkView()
 {
-    if (!m_editor || m_editor->document() != document())
+    if (followsView())
+        checkView(view());
+}
+
+void Highlighter::checkView(const View &shown)
+{
+    if (shown.from == m_viewFrom && shown.to == m_viewTo)
         return;
-    const qreal top = m_editor->verticalScrollBar()->value();
-    const QTextBlock first = firstLaidOutBelow(document(), top);
-    const QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    const qreal bottom = top + m_editor->viewport()->height();
-    QTextBlock end = first;
-    while (end.isValid() && end.layout()->lineCount() > 0 && layout->blockBoundingRect(end).top() <= bottom)
-        end = end.next();
-    const int from = first.isValid() ? first.position() : -1;
-    const int to = end.isValid() ? end.position() : document()->characterCount();
-    if (from == m_viewFrom && to == m_viewTo)
-        return;
-    m_viewFrom = from;
-    m_viewTo = to;
+    m_viewFrom = shown.from;
+    m_viewTo = shown.to;
     Changed changed;
-    for (QTextBlock block = first; block.isValid() && block != end; block = block.next())
+    for (QTextBlock block = shown.first; block.isValid() && block != shown.end; block = block.next())
         underlineBlock(block, m_waitingEnd, &changed);
     layOutAgain(changed);
+}
+
+bool Highlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && m_editor && watched == m_editor->viewport())
+        checkViewBeforePaint();
+    return QSyntaxHighlighter::eventFilter(watched, event);
+}
+
+// The view is checked as it scrolls, and as the layout reaches it, before
+// it is painted; what the layout reaches while the view is painted (Qt's own
+// layout lays out down to the bottom of what it paints) is checked here. A
+// paragraph whose underlines change is painted with them on the lines it
+// has, and laid out again for them after the paint.
+void Highlighter::checkViewBeforePaint()
+{
+    if (!followsView())
+        return;
+    // Qt's own layout, still in progress, is first taken down to the
+    // bottom of the view, as its painting would.
+    QTextDocument *doc = document();
+    auto *qtLayout = qobject_cast<QTextDocumentLayout *>(doc->documentLayout());
+    const qreal bottom = m_editor->verticalScrollBar()->value() + m_editor->viewport()->height();
+    if (qtLayout && !qobject_cast<InPlaceLayout *>(qtLayout) && doc->lastBlock().layout()->lineCount() == 0
+        && qtLayout->dynamicDocumentSize().height() < bottom)
+        qtLayout->hitTest(QPointF(0, bottom), Qt::FuzzyHit);
+    const View shown = view();
+    if (shown.from == m_viewFrom && shown.to == m_viewTo)
+        return;
+    m_viewFrom = shown.from;
+    m_viewTo = shown.to;
+    Changed changed;
+    for (QTextBlock block = shown.first; block.isValid() && block != shown.end; block = block.next())
+        underlineBlock(block, m_waitingEnd, &changed);
+    if (changed.from < 0)
+        return;
+    m_paintedFrom = m_paintedFrom < 0 ? changed.from : std::min(m_paintedFrom, changed.from);
+    m_paintedTo = std::max(m_paintedTo, changed.to);
+    QMetaObject::invokeMethod(this, &Highlighter::layOutPainted, Qt::QueuedConnection);
+}
+
+void Highlighter::layOutPainted()
+{
+    if (m_paintedFrom < 0 || !document())
+        return;
+    // Edits since may have moved the text: what is marked stays in it.
+    const int end = document()->characterCount() - 1;
+    const int from = std::min(m_paintedFrom, end);
+    const int to = std::min(m_paintedTo, end);
+    m_paintedFrom = m_paintedTo = -1;
+    layOutAgain(from, to);
+}
+
+void Highlighter::placeWindow(int from, int to)
+{
+    if (!followsView()) {
+        m_windowFrom = 0;
+        m_windowTo = -1;
+        return;
+    }
+    const QTextDocument *doc = document();
+    m_windowFrom = doc->findBlock(std::max(0, from - m_viewMargin)).position();
+    const QTextBlock last = doc->findBlock(int(std::min<qint64>(qint64(to) + m_viewMargin, INT_MAX)));
+    m_windowTo = last.isValid() && last != doc->lastBlock() ? last.position() + last.length() : -1;
+}
+
+bool Highlighter::inWindow(const QTextBlock &block) const
+{
+    return block.position() >= m_windowFrom && (m_windowTo < 0 || block.position() < m_windowTo);
+}
+
+// Whenever the view scrolls, before it is painted: its paragraphs are
+// checked at once, and once it comes near the edge of the text kept checked
+// around it, that text is placed around it anew and checked in slices.
+// What was due to be checked outside it is left until the view comes near.
+void Highlighter::followView()
+{
+    m_followingView = false;
+    if (!followsView())
+        return;
+    const View shown = view();
+    checkView(shown);
+    if (shown.from < 0)
+        return;
+    const int halfMargin = m_viewMargin / 2;
+    const bool nearStart = m_windowFrom > 0 && shown.from < m_windowFrom + halfMargin;
+    const bool nearEnd = m_windowTo >= 0 && shown.to > m_windowTo - halfMargin;
+    // Text added near the view widens what is kept checked: a long text
+    // typed or put in a bit at a time is placed around the view anew.
+    const int windowEnd = m_windowTo < 0 ? document()->characterCount() : m_windowTo;
+    const bool tooWide = shown.from - m_windowFrom > 2 * m_viewMargin || windowEnd - shown.to > 2 * m_viewMargin;
+    if (!nearStart && !nearEnd && !tooWide)
+        return;
+    placeWindow(shown.from, shown.to);
+    m_uncheckedFrom = -1;
+    m_nextToCheck = m_windowFrom;
+    m_checkEnd = m_windowTo;
+    if (!m_sliceTimer->isActive())
+        m_sliceTimer->start(0);
 }
 
 void Highlighter::layOutAgain(const Changed &changed)
@@ -422,11 +581,16 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
     const QTextBlock waiting = waitingEnd >= 0 ? doc->findBlock(waitingEnd) : QTextBlock();
     m_waitingEnd = -1;
     m_uncheckedFrom = movedPosition(m_uncheckedFrom, from, charsRemoved, charsAdded);
+    m_windowFrom = movedPosition(m_windowFrom, from, charsRemoved, charsAdded);
+    m_windowTo = movedPosition(m_windowTo, from, charsRemoved, charsAdded);
+    // The paragraphs edited are checked here: the others in view stay as
+    // they were checked.
+    m_viewFrom = movedPosition(m_viewFrom, from, charsRemoved, charsAdded);
+    m_viewTo = movedPosition(m_viewTo, from, charsRemoved, charsAdded);
     if (m_nextToCheck >= 0) {
         m_nextToCheck = movedPosition(m_nextToCheck, from, charsRemoved, charsAdded);
         m_checkEnd = movedPosition(m_checkEnd, from, charsRemoved, charsAdded);
     }
-    m_viewFrom = m_viewTo = -1;
 
     // Removed text leaves no paragraph of its own behind: the paragraphs
     // that hold what was added are all that changed.
@@ -448,6 +612,14 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
     if (count > largestEditBlocks) {
         if (typedEnd >= 0)
             m_waitingEnd = typedEnd;
+        // The view follows the text cursor after an edit: the text kept
+        // checked goes with it, and a long text put in away from it waits.
+        if (m_editor && m_editor->document() == doc) {
+            const int cursor = m_editor->textCursor().position();
+            placeWindow(cursor, cursor);
+            if (m_uncheckedFrom >= 0 && !inWindow(doc->findBlock(m_uncheckedFrom)))
+                m_uncheckedFrom = -1;
+        }
         checkInSlices(first.position(), last.position() + last.length());
         underlineFirstPage(first, last);
         if (waiting.isValid() && (waiting.position() < first.position() || waiting.position() > last.position()))

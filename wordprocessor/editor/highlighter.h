@@ -3,10 +3,10 @@
 
 #include <QPointer>
 #include <QSyntaxHighlighter>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QVector>
 
-class QTextBlock;
 class QTextDocument;
 class QTimer;
 class UnicodeKaEditor;
@@ -23,6 +23,14 @@ class Utils;
 //
 // In an editor, the word being typed is not underlined while the text
 // cursor stays at its end: it is checked once the cursor leaves it.
+//
+// In an editor, only the text around its view is kept checked: a paragraph
+// further away is checked when the view comes near it, and at the latest
+// before the view that shows it is painted. An underline splits the text
+// Qt shapes at its ends, so a paragraph laid out with its words underlined
+// costs the layout a shaping call per word: a long text of unknown words
+// (one converted into another script) took twice the time to lay out that
+// it takes unchecked.
 //
 // Edits are underlined here rather than by QSyntaxHighlighter, which lays
 // out the paragraph after an edited one again on nearly every key. That
@@ -50,29 +58,38 @@ public:
     ~Highlighter() override;
 
     // Takes effect with the next highlighting; the caller asks for
-    // rehighlightInSlices() to show it on the whole document.
+    // rehighlightInSlices() to show it on the document.
     void setEnabled(bool enabled);
+    // How far before and after the paragraphs in the editor's view the
+    // text is kept checked, in characters (whole paragraphs). Further away
+    // a paragraph is checked once the view comes within half of that, and
+    // until then keeps what underlines it had. A highlighter with no editor
+    // keeps the whole document checked.
+    void setViewMargin(int characters);
     // As QSyntaxHighlighter's, and the edits of the new document are
     // underlined as below. The new document's first page is checked at
-    // once, the rest from the event loop a slice at a time and, ahead of
-    // that, whenever its layout is about to get to paragraphs not checked
-    // yet (checkBeforeLayout()): a paragraph not laid out yet takes its
-    // underlines along when it is, where one underlined after would be laid
-    // out a second time.
+    // once, the rest of the text kept checked around the view from the event
+    // loop a slice at a time and, ahead of that, whenever its layout is
+    // about to get to paragraphs not checked yet (checkBeforeLayout()): a
+    // paragraph not laid out yet takes its underlines along when it is,
+    // where one underlined after would be laid out a second time.
     void setDocument(QTextDocument *document);
     // Checks the paragraphs of a document taken over, or of a long edit,
     // that are not checked yet, up to the one at position, as long as they
     // are not laid out; for the document's layout to call before it lays
     // them out. Changes nothing in the document.
     void checkBeforeLayout(int position);
-    // Checks the whole document again without holding up the window: a
-    // slice at a time from the event loop, the paragraphs in the editor's
-    // view first. Until a paragraph's turn comes it keeps the underlines it
-    // had; once all are done the underlines are those of rehighlight().
+    // Checks the document again without holding up the window: a slice at
+    // a time from the event loop, the paragraphs in the editor's view
+    // first, then the text kept checked around it (the whole document with
+    // no editor), the rest as the view comes near. Until a paragraph's turn
+    // comes it keeps the underlines it had; once all are done the
+    // underlines are those of rehighlight().
     void rehighlightInSlices();
 
 protected:
     void highlightBlock(const QString &text) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Stretch
@@ -116,7 +133,28 @@ private:
     // out; returns the position of the first one left, or -1 when none is.
     int checkNotLaidOut(int from, int to, int end);
     void checkSlice();
+    // Whether the check keeps to the text around an editor's view: it
+    // checks the whole document where it has none.
+    bool followsView() const;
+    // The paragraphs laid out in the editor's view: from first up to, not
+    // including, end, as positions.
+    struct View
+    {
+        QTextBlock first;
+        QTextBlock end;
+        int from = -1;
+        int to = -1;
+    };
+    View view() const;
     void checkView();
+    void checkView(const View &shown);
+    // Places the text kept checked around the paragraphs from one position
+    // to another.
+    void placeWindow(int from, int to);
+    bool inWindow(const QTextBlock &block) const;
+    void followView();
+    void checkViewBeforePaint();
+    void layOutPainted();
     void stopSlices();
 
     // The editor whose text cursor tells where typing goes on, or null.
@@ -135,6 +173,16 @@ private:
     // The paragraphs of a document taken over are not checked yet from
     // this position on; -1 when all are.
     int m_uncheckedFrom = -1;
+    // The text kept checked, as positions: whole paragraphs, up to, not
+    // including, m_windowTo, or to the end where that is -1.
+    int m_windowFrom = 0;
+    int m_windowTo = -1;
+    // Paragraphs whose underlines changed as the view was painted, to be
+    // laid out again after; -1 when none did.
+    int m_paintedFrom = -1;
+    int m_paintedTo = -1;
+    // Whether followView() is due from the event loop.
+    bool m_followingView = false;
     // How many paragraphs a slice checks: adjusted so that checking and
     // laying them out again stays within a slice's time.
     int m_sliceBlocks = 8;
@@ -145,6 +193,7 @@ private:
     int m_layoutWaitTo = -1;
     QTimer *m_layoutWait = nullptr;
 
+    int m_viewMargin;
     QTextCharFormat m_highlightFormat;
     Utils *m_utils = nullptr;
     bool m_enabled = true;
