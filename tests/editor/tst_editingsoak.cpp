@@ -534,8 +534,6 @@ private:
                 return QStringLiteral("\"%1\" became \"%2\": only %3 to %4 may change")
                         .arg(before, after).arg(untouched.before).arg(untouched.after);
         }
-        // What the view has scrolled to is checked before it is painted.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         if (!waitForSpellCheck(m_editor.document()))
             return QStringLiteral("the spell check did not finish");
         QStringList actual = spellUnderlines(*m_editor.document());

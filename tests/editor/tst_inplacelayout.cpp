@@ -47,6 +47,7 @@ private slots:
     void flatParagraphsAreLaidOutToo();
     void keyInAVeryLongParagraph();
     void typingToTheEndOfALineAmongManyShortOnes();
+    void underlinesChangedElsewhereWhileTyping();
     void spaceAboveAParagraphWhileAWordWaits();
     void layoutOfADocumentPastTwentyOneMillionCharacters();
     void checkedQtVersions_data();
@@ -690,6 +691,56 @@ void TestInPlaceLayout::typingToTheEndOfALineAmongManyShortOnes()
     const InPlaceLayout::Counts wrapped = layout->counts();
     QCOMPARE(wrapped.heightChanged, beforeWrap.heightChanged + 1);
     QCOMPARE(wrapped.handedToQt, beforeWrap.handedToQt + 1);
+    const QStringList edited = geometry(doc);
+    QCOMPARE(edited, relaidOut(doc));
+}
+
+// Typed into a line among many short ones, the underlines of every other
+// line change (a word of theirs became known) while the typing goes on:
+// each is laid out again in place, not by Qt, which would walk every line
+// after each change while the typed line keeps its marks off.
+void TestInPlaceLayout::underlinesChangedElsewhereWhileTyping()
+{
+    Editor e;
+    QVERIFY(e.exposed);
+    // A word list, if empty: a word added to it is known.
+    e.utils.loadUserDictionary();
+    QTextDocument *doc = e.editor.document();
+    QStringList lines;
+    for (int i = 1; i <= 3000; ++i)
+        lines << QStringLiteral("ಕನ್ನಡ ಸಾಲು %1").arg(i);
+    e.editor.setPlainText(lines.join(QLatin1Char('\n')));
+    finishLayout(doc);
+    QVERIFY(waitForSpellCheck(doc));
+    QTextCursor cursor(doc->findBlockByNumber(1500));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    e.editor.setTextCursor(cursor);
+    e.editor.ensureCursorVisible();
+    QVERIFY(waitForSpellCheck(doc));
+    QTest::keyClicks(&e.editor, QStringLiteral(" ab"));
+
+    auto *layout = qobject_cast<InPlaceLayout *>(doc->documentLayout());
+    const InPlaceLayout::Counts start = layout->counts();
+    e.utils.addWord(QStringLiteral("ಸಾಲು"));
+    doc->findChild<Highlighter *>()->rehighlightInSlices();
+    int slices = 0;
+    for (; !waitForSpellCheck(doc, 0) && slices < 10000; ++slices) {
+        QTest::keyClick(&e.editor, 'x');
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(slices > 5);
+    const InPlaceLayout::Counts checked = layout->counts();
+    // Qt lays out the last line, the one with no line after it to keep its
+    // place; and walks the lines after the typed one for a repaint of the
+    // lines in view, not for every slice.
+    QVERIFY2(checked.handedToQt <= start.handedToQt + 1 && checked.caughtUp - start.caughtUp < slices / 4,
+             qPrintable(QStringLiteral("over %1 slices, %2 changes handed to Qt, %3 walks")
+                                .arg(slices)
+                                .arg(checked.handedToQt - start.handedToQt)
+                                .arg(checked.caughtUp - start.caughtUp)));
+    QVERIFY(checked.laidOutInPlace >= start.laidOutInPlace + 2999);
+    QVERIFY(underlinesMatchBarTheWaitingWord(spellUnderlines(*doc), expectedSpellUnderlines(&e.utils, *doc),
+                                             e.editor.textCursor().position()));
     const QStringList edited = geometry(doc);
     QCOMPARE(edited, relaidOut(doc));
 }

@@ -39,15 +39,22 @@ inline QStringList spellUnderlines(const QTextDocument &document)
 }
 
 // Runs the event loop until the document's highlighter has checked every
-// paragraph it still had to; false when it is not done in time.
+// paragraph it still had to, and has laid out again those it underlined as
+// the view was painted; false when it is not done in time.
 inline bool waitForSpellCheck(const QTextDocument *document, int timeoutMs = 10000)
 {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        const auto *highlighter = document->findChild<Highlighter *>();
+        auto *highlighter = document->findChild<Highlighter *>();
         const auto *slices = highlighter ? highlighter->findChild<QTimer *>() : nullptr;
-        if (!slices || !slices->isActive())
+        if (!slices)
             return true;
+        if (!slices->isActive()) {
+            // Following the view may have it check more.
+            QCoreApplication::sendPostedEvents(highlighter, QEvent::MetaCall);
+            if (!slices->isActive())
+                return true;
+        }
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents();

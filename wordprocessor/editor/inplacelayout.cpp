@@ -503,8 +503,12 @@ bool InPlaceLayout::relayoutParagraph(int from, int oldLength, int length)
         return false;
     if (progressing && (block.layout()->lineCount() == 0 || next.layout()->lineCount() == 0))
         return false;
-    // Qt's marks past another paragraph laid out in place are off.
-    if (m_paragraphStart >= 0 && m_paragraphStart != block.position())
+    // Qt's marks past another paragraph laid out in place are off, which a
+    // paragraph that changes no length can do with: it moves no mark, and
+    // one that keeps its height moves no paragraph. (The spell check
+    // underlines text around the view while the user types elsewhere: handed
+    // to Qt, each of its changes would have Qt walk every paragraph after.)
+    if (m_paragraphStart >= 0 && m_paragraphStart != block.position() && length != oldLength)
         return false;
     const QTextOption defaults = doc->defaultTextOption();
     if (defaults.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
