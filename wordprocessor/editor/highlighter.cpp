@@ -394,14 +394,19 @@ void Highlighter::checkView()
 
 void Highlighter::checkView(const View &shown)
 {
+    layOutAgain(underlineView(shown));
+}
+
+Highlighter::Changed Highlighter::underlineView(const View &shown)
+{
+    Changed changed;
     if (shown.from == m_viewFrom && shown.to == m_viewTo)
-        return;
+        return changed;
     m_viewFrom = shown.from;
     m_viewTo = shown.to;
-    Changed changed;
     for (QTextBlock block = shown.first; block.isValid() && block != shown.end; block = block.next())
         underlineBlock(block, m_waitingEnd, &changed);
-    layOutAgain(changed);
+    return changed;
 }
 
 bool Highlighter::eventFilter(QObject *watched, QEvent *event)
@@ -428,14 +433,7 @@ void Highlighter::checkViewBeforePaint()
     if (qtLayout && !qobject_cast<InPlaceLayout *>(qtLayout) && doc->lastBlock().layout()->lineCount() == 0
         && qtLayout->dynamicDocumentSize().height() < bottom)
         qtLayout->hitTest(QPointF(0, bottom), Qt::FuzzyHit);
-    const View shown = view();
-    if (shown.from == m_viewFrom && shown.to == m_viewTo)
-        return;
-    m_viewFrom = shown.from;
-    m_viewTo = shown.to;
-    Changed changed;
-    for (QTextBlock block = shown.first; block.isValid() && block != shown.end; block = block.next())
-        underlineBlock(block, m_waitingEnd, &changed);
+    const Changed changed = underlineView(view());
     if (changed.from < 0)
         return;
     m_paintedFrom = m_paintedFrom < 0 ? changed.from : std::min(m_paintedFrom, changed.from);
@@ -614,7 +612,7 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
             m_waitingEnd = typedEnd;
         // The view follows the text cursor after an edit: the text kept
         // checked goes with it, and a long text put in away from it waits.
-        if (m_editor && m_editor->document() == doc) {
+        if (followsView()) {
             const int cursor = m_editor->textCursor().position();
             placeWindow(cursor, cursor);
             if (m_uncheckedFrom >= 0 && !inWindow(doc->findBlock(m_uncheckedFrom)))

@@ -148,6 +148,9 @@ private:
     View view() const;
     void checkView();
     void checkView(const View &shown);
+    // Underlines the paragraphs in view unless they are those it did last;
+    // returns those whose underlines changed, to be laid out again.
+    Changed underlineView(const View &shown);
     // Places the text kept checked around the paragraphs from one position
     // to another.
     void placeWindow(int from, int to);
