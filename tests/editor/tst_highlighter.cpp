@@ -225,6 +225,21 @@ private:
     UnicodeKaEditor *m_editor;
 };
 
+// The first unknown word of every paragraph becomes a shorter one, in one
+// step (as Replace All does): the underlines after it move.
+void shortenFirstUnknownWords(QTextDocument *document)
+{
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextCursor word(block);
+        word.setPosition(block.position() + 3);
+        word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        word.insertText(QStringLiteral("no"));
+    }
+    cursor.endEditBlock();
+}
+
 // The first entry where two lists differ, as "this / that".
 QString firstDifference(const QStringList &a, const QStringList &b)
 {
@@ -576,17 +591,7 @@ void TestHighlighter::adoptedDocumentIsLaidOutOnceWithItsUnderlines()
         for (int pass = 0; pass < 100000 && last.layout()->lineCount() == 0; ++pass)
             QCoreApplication::processEvents();
         QVERIFY(waitForSpellCheck(read));
-        // The first unknown word of every paragraph becomes a shorter one:
-        // the underlines after it move.
-        QTextCursor cursor(read);
-        cursor.beginEditBlock();
-        for (QTextBlock block = read->begin(); block.isValid(); block = block.next()) {
-            QTextCursor word(block);
-            word.setPosition(block.position() + 3);
-            word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-            word.insertText(QStringLiteral("no"));
-        }
-        cursor.endEditBlock();
+        shortenFirstUnknownWords(read);
         QCOMPARE(last.layout()->lineCount(), 0);
     }
     LayoutWatcher watcher(read);
@@ -728,17 +733,7 @@ void TestHighlighter::farTextIsCheckedBeforeTheViewShowsIt()
     } else if (how == QLatin1String("replace")) {
         QCOMPARE(scrollAndLook(scrollBar->maximum()), QStringList());
         QCOMPARE(scrollAndLook(0), QStringList());
-        // The first unknown word of every paragraph becomes a shorter one:
-        // the underlines after it move.
-        QTextCursor cursor(read);
-        cursor.beginEditBlock();
-        for (QTextBlock block = read->begin(); block.isValid(); block = block.next()) {
-            QTextCursor word(block);
-            word.setPosition(block.position() + 3);
-            word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-            word.insertText(QStringLiteral("no"));
-        }
-        cursor.endEditBlock();
+        shortenFirstUnknownWords(read);
         QVERIFY(settle());
     }
     QCOMPARE(scrollAndLook(scrollBar->maximum() / 2), QStringList());

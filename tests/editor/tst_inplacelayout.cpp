@@ -488,6 +488,15 @@ void finishLayout(QTextDocument *doc)
         QCoreApplication::processEvents();
 }
 
+// As many numbered lines of two words.
+QString shortLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("ಕನ್ನಡ ಸಾಲು %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString longText(int paragraphs)
 {
     return longParagraphs(paragraphs).join(QLatin1Char('\n'));
@@ -658,10 +667,7 @@ void TestInPlaceLayout::typingToTheEndOfALineAmongManyShortOnes()
     Editor e;
     QVERIFY(e.exposed);
     QTextDocument *doc = e.editor.document();
-    QStringList lines;
-    for (int i = 1; i <= 3000; ++i)
-        lines << QStringLiteral("ಕನ್ನಡ ಸಾಲು %1").arg(i);
-    e.editor.setPlainText(lines.join(QLatin1Char('\n')));
+    e.editor.setPlainText(shortLines(3000));
     finishLayout(doc);
     const QTextBlock typed = doc->findBlockByNumber(1500);
     QTextCursor cursor(typed);
@@ -706,10 +712,7 @@ void TestInPlaceLayout::underlinesChangedElsewhereWhileTyping()
     // A word list, if empty: a word added to it is known.
     e.utils.loadUserDictionary();
     QTextDocument *doc = e.editor.document();
-    QStringList lines;
-    for (int i = 1; i <= 3000; ++i)
-        lines << QStringLiteral("ಕನ್ನಡ ಸಾಲು %1").arg(i);
-    e.editor.setPlainText(lines.join(QLatin1Char('\n')));
+    e.editor.setPlainText(shortLines(3000));
     finishLayout(doc);
     QVERIFY(waitForSpellCheck(doc));
     QTextCursor cursor(doc->findBlockByNumber(1500));

@@ -568,11 +568,13 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
     // An edit that ends at the text cursor is typing: the word it ends in
     // waits for its underline.
     int typedEnd = -1;
-    if (m_editor && m_editor->document() == doc) {
+    int cursorPosition = -1;
+    if (followsView()) {
         // A copy shares the editor's cursor: the document's list of
         // cursors stays as it is.
         const QTextCursor cursor = m_editor->textCursor();
-        if (!cursor.hasSelection() && cursor.position() == from + charsAdded)
+        cursorPosition = cursor.position();
+        if (!cursor.hasSelection() && cursorPosition == from + charsAdded)
             typedEnd = from + charsAdded;
     }
     const int waitingEnd = movedPosition(m_waitingEnd, from, charsRemoved, charsAdded);
@@ -612,9 +614,8 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
             m_waitingEnd = typedEnd;
         // The view follows the text cursor after an edit: the text kept
         // checked goes with it, and a long text put in away from it waits.
-        if (followsView()) {
-            const int cursor = m_editor->textCursor().position();
-            placeWindow(cursor, cursor);
+        if (cursorPosition >= 0) {
+            placeWindow(cursorPosition, cursorPosition);
             if (m_uncheckedFrom >= 0 && !inWindow(doc->findBlock(m_uncheckedFrom)))
                 m_uncheckedFrom = -1;
         }
