@@ -30,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
@@ -147,6 +148,10 @@ void UnicodeKaEditor::init()
     // laid out, which then started over from the top for ever.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &UnicodeKaEditor::reachWholeText);
+    // The policy changes the viewport's height: not from within the text
+    // edit's own adjustment of its scroll bars, which reports the range.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &UnicodeKaEditor::showHorizontalBarForText,
+            Qt::QueuedConnection);
     new LayoutHeightGuard(this);
     if (m_language == englishLanguage)
         m_indicInputOn = false;
@@ -179,6 +184,17 @@ void UnicodeKaEditor::reachWholeText(int minimum, int maximum)
     const int wanted = int(qMin<qreal>(qCeil(height) - viewport()->height(), INT_MAX));
     if (minimum == 0 && maximum < wanted && height > INT_MAX / 100)
         verticalScrollBar()->setMaximum(wanted);
+}
+
+// Qt's line breaking lets the last glyph of a line reach past the column
+// where its ink still fits, and widens the page by as much. Telugu set in
+// another script's font does so on a line now and then once the spell check
+// underlines its words: a scroll bar came with it that scrolled no text,
+// only a pixel of the margin. The bar shows once there is text out of view.
+void UnicodeKaEditor::showHorizontalBarForText(int minimum, int maximum)
+{
+    const qreal margin = document()->rootFrame()->frameFormat().rightMargin();
+    setHorizontalScrollBarPolicy(maximum - minimum <= margin ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void UnicodeKaEditor::adoptDocument(QTextDocument *doc)

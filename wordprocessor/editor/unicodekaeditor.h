@@ -196,6 +196,7 @@ protected:
 private:
     void init();
     void reachWholeText(int minimum, int maximum);
+    void showHorizontalBarForText(int minimum, int maximum);
     void endWord();
     void baseKeyPressEvent(QKeyEvent *e);
     void expandQuickBytes(QKeyEvent *e);
