@@ -221,6 +221,11 @@ void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
         // Giving the document a layout reports its whole text as changed;
         // the spell check starts on it below.
         const QSignalBlocker blocker(doc);
+        // A layout given a page of no size lays out nothing: the text edit
+        // starts it over at its own width at once. (On a new document's
+        // page of no width and no end, Qt would first lay its paragraphs
+        // out as single lines, some 40 ms for 10 MB of Telugu, for nothing.)
+        doc->setPageSize(QSizeF(0, 0));
         doc->setDocumentLayout(InPlaceLayout::create(doc));
         setDocument(doc);
     }
