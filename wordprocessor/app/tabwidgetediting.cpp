@@ -479,12 +479,17 @@ void TabWidget::slotActionScriptConverter()
     // editor then takes over whole, as with a file opened: put into the
     // shown editor, every paragraph of it would be laid out at once.
     QScopedPointer<QTextDocument> converted(convertedDocument(text, target));
+    // The conversion's last slice, taking the result over in its language,
+    // and showing it are a pause each: together they held the window for
+    // over a tenth of a second at 10 MB.
+    QCoreApplication::processEvents();
     if (editor) {
         adoptInto(editor, converted.take());
         keepAsUnsavedResult(editor);
     }
     setProgressBarVisibility(false);
     slotChangeLanguage(target);
+    QCoreApplication::processEvents();
 
     QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
                              tr("Done. Check the output in <b>%1</b> tab!").arg(tabText(count() - 1)),
