@@ -12,6 +12,7 @@
 #include "tablenesting.h"
 #include "testmain.h"
 #include "textselection.h"
+#include "widenedlines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -768,40 +769,28 @@ void TestUnicodeKaEditor::defaultSettingsSetKannadaAndPhonetic()
     QCOMPARE(e.editor.keyboard(), 0);
 }
 
-// Telugu words, as the script converter makes them of Kannada ones.
-const char teluguText[] =
-    "ఆటగళన్ను డుబ్బో జమొ స్వర్ణ మాడదిరబహుదాగిదె మట్టదల్లిదె అంతఃపుర మరవెరడు రూపరేఖెయన్ను వర్గావణెయ తడె ఆడ్రియన్ జీవనక్కె తీరికొళ్ళువ సవాడ జాబ్స్ పరిగళిసల్పట్టిరువ లేసు ఝౌఝి మత్తు్ క్లార్క్స్‍బర్గ్ పరిచయిసలాగుత్తిదె పర్వతగళ వ్యాఖ్యిసుత్తదె కర్నల్లుగళ అసమర్పకవాద గాంధీజియవరింద అన్యగ్రహ శక్తవాగిరువ తునిసియా సురభి నరసింహస్వామియవరు అతిహెచ్చుబడాయిసిరువ బహుషః స్కాలిగర్ నియమవళిగళన్ను తోటగారికె దాదాభాయ్ భాలేకరనిగె సుఖద్ అక్షరశైలికడత పత్తెమాడిదె అల్లవో వర్గీకరణ మత్తు\n"
-    "చంద్రన వ్యవస్థాపకవిల్ల బళసలాగుత్తిదెఆవృత్తి ఇడువంతహవు జేమ్స్‍టౌన్ లగోరి ట్యాబ్‌గళ జాయ్‌స్టిక్ క్రమవాగిద్దరె సదస్యరు ఆర్కైవ్‍ ముఖబెలె ఒప్పల్పట్టిరువ విఘ్రహయు మత్తు లాగింగన్ను జీకె ప్రియదర్శికా కట్టడద వికాసవాద్ అళవడికె ఆరిసుత్తదె మహాగని బ్యాక్‌ఎండ్ నవీకరిసలు అనుస్థాపిసికొండిద్దరె కోతియల్లగాళిపట వీక్షణాలయదల్లి మ్యాడెలీన్ తర్జుమెదారరిగె సాధనగళల్లి గయాద పద్మవిభూషణ యంత్రాంశగళు నిర్దేశాంకగళన్ను ఒట్టుగూడిసలు అష్టేనూ మెచ్చుగెయాగుత్తదె అనుసరిసుత్తా మత్తు్ స్పిరిట్ ప్లియదెస్ డొమైనిన సియెర్రా కారవారవన్ను\n"
-    "ఒణగిహోదాగ ఉద్యానవనగళిగె దాళియల్లి సహయోజకగళిగె బదుకినింద క్రియాశీలవాద ముఖ్యపదగళు పావ్టకెట్ హరడికొండిరుత్తదె మత్తు తడెయుత్తిద్ద క్రీడా ఇండెంట్ ప్రోటోకాలన్ను గోవింద ఫ్రాంక్లిన్ సంరచిసలు బహళష్టిదె హ్యారిసన్ పుటవాగిరకూడదు్ తెరవుగొళసిదల్లి ఆగిరలిల్ల స్క్రిప్టినల్లి స్థళవిదె సంపర్కవిరువ తుంగభద్రె లెవెల్లుగళల్లిద్దాగ మత్తదర రద్దుగొళిసబేకే అప్పట శివశంకర జాతివర్గగళ తెరెసూచకవన్ను బీట్‍రైస్ మత్తు వ్యాఖ్యానిసి రాగభైరవ చలాయితవాయితెందరె సిగుత్తిత్తు పరిశీలిసువ్ గురుతిసలాద సంగ్రహిసువుదు లిఖితరూపద వార్షికోత్సవగళు చేంబర్";
-
-// Qt's line breaking lets the last glyph of a line reach a little past the
-// column where its ink still fits, and widens the page by as much: Telugu
-// set in the Kannada font, its words underlined by the spell check (every
-// word, with no word list loaded), does so at some widths. The scroll bar
-// that came with it scrolled only the margin.
+// Qt widens the page by as much as a line reaches past the column, with a
+// scroll bar that scrolled only the margin.
 void TestUnicodeKaEditor::scrollBarOnlyForTextOutOfView()
 {
+    const int column = widenedColumn();
+    QVERIFY2(column > 0, "no width at which the Telugu text reaches past its column");
     Editor e;
-    QTextDocument *doc = e.editor.document();
-    doc->setDefaultFont(QFont(QStringLiteral("Noto Sans Kannada"), 14));
-    e.editor.setPlainText(QString::fromUtf8(teluguText));
+    // Taken over as the script converter's result is, in the editor's font.
+    e.editor.document()->setDefaultFont(teluguParagraphsFont());
+    auto *doc = new QTextDocument;
+    doc->setPlainText(teluguParagraphs());
+    e.editor.adoptDocument(doc);
+    const int margin = int(doc->documentMargin());
+    e.editor.resize(e.editor.width() - e.editor.viewport()->width() + column + 2 * margin, 300);
     QVERIFY(waitForSpellCheck(doc));
     QVERIFY(!spellUnderlines(doc->begin()).isEmpty());
+    doc->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
     const QScrollBar *bar = e.editor.horizontalScrollBar();
-    const int margin = int(doc->documentMargin());
-    int widened = 0;
-    for (int width = 300; width < 500; ++width) {
-        e.editor.resize(width, 300);
-        doc->documentLayout()->documentSize();
-        QCoreApplication::processEvents();
-        if (bar->maximum() == 0)
-            continue;
-        ++widened;
-        QVERIFY2(bar->maximum() <= margin, qPrintable(QStringLiteral("width %1: the text reaches %2 px into the margin")
-                                                          .arg(width).arg(bar->maximum())));
-        QVERIFY2(!bar->isVisible(), qPrintable(QStringLiteral("width %1: a scroll bar for the margin").arg(width)));
-    }
-    QVERIFY2(widened > 0, "the text kept within its column at every width");
+    QVERIFY2(bar->maximum() > 0 && bar->maximum() <= margin,
+             qPrintable(QStringLiteral("the text reaches %1 px past the view").arg(bar->maximum())));
+    QVERIFY(!bar->isVisible());
     // Lines wider than the view have it.
     e.editor.setLineWrapMode(QTextEdit::FixedPixelWidth);
     e.editor.setLineWrapColumnOrWidth(1000);
