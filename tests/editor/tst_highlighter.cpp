@@ -5,6 +5,7 @@
 #include "utils/utils.h"
 
 #include "spellunderlines.h"
+#include "widenedlines.h"
 #include "testmain.h"
 
 #include <QListWidget>
@@ -39,6 +40,7 @@ private slots:
     void adoptedDocumentIsLaidOutOnceWithItsUnderlines();
     void wholeDocumentCheckLaysOutEachParagraphOnce_data();
     void wholeDocumentCheckLaysOutEachParagraphOnce();
+    void textWhoseUnderlinesWidenItsLinesIsLaidOutOnce();
     void farTextIsCheckedBeforeTheViewShowsIt_data();
     void farTextIsCheckedBeforeTheViewShowsIt();
     void doubleClickHandsOverTheSuggestionOnce();
@@ -405,7 +407,10 @@ void TestHighlighter::wholeDocumentIsCheckedInSlicesViewFirst_data()
 void TestHighlighter::wholeDocumentIsCheckedInSlicesViewFirst()
 {
     QFETCH(QString, how);
-    LongDocumentEditor shown;
+    // A document taken over has its first page checked as it is taken, and
+    // what its layout is about to reach, some tens of thousands of
+    // characters: this one is longer.
+    LongDocumentEditor shown(how == QLatin1String("adopt") ? 8000 : 800);
     UnicodeKaEditor &editor = shown.editor;
     const QString text = shown.paragraphs.join(QLatin1Char('\n'));
     const bool on = how != QLatin1String("off");
@@ -425,8 +430,8 @@ void TestHighlighter::wholeDocumentIsCheckedInSlicesViewFirst()
     const QTextBlock last = editor.document()->lastBlock();
     const auto underlined = [](const QTextBlock &block) { return !block.layout()->formats().isEmpty(); };
     // Switching checks nothing at once: it leaves the work to the event
-    // loop. A document taken over has its first page checked as it is
-    // taken, the rest later, ahead of its layout.
+    // loop. A document taken over has the rest checked later, ahead of its
+    // layout.
     const bool adopted = how == QLatin1String("adopt");
     QCOMPARE(underlined(last), !on);
     for (int pass = 0; pass < 100 && underlined(inView) != on; ++pass)
@@ -446,8 +451,11 @@ void TestHighlighter::wholeDocumentIsCheckedInSlicesViewFirst()
     QVERIFY(waitForSpellCheck(editor.document()));
     const QStringList checked = spellUnderlines(*editor.document());
     QCOMPARE(checked.isEmpty(), !on);
-    editor.document()->findChild<Highlighter *>()->rehighlight();
-    QCOMPARE(checked, spellUnderlines(*editor.document()));
+    // Those of a full check (Qt's rehighlight() of 8000 paragraphs in view
+    // of an editor takes seconds).
+    const QStringList expected = on ? expectedSpellUnderlines(&shown.utils, *editor.document()) : QStringList();
+    QVERIFY2(underlinesMatchBarTheWaitingWord(checked, expected, editor.textCursor().position()),
+             qPrintable(firstDifference(checked, expected)));
 }
 
 void TestHighlighter::longEditsAreCheckedInSlicesViewFirst_data()
@@ -667,6 +675,53 @@ void TestHighlighter::wholeDocumentCheckLaysOutEachParagraphOnce()
     counter.look();
     QVERIFY(spellUnderlines(*read).isEmpty());
     QVERIFY2(counter.most() <= 2, qPrintable(QStringLiteral("paragraph %1 laid out %2 times")
+                                                     .arg(counter.mostAt())
+                                                     .arg(counter.most())));
+}
+
+// Telugu in the Kannada font, in a column where lines underlined reach past
+// it: taken over, its first page was laid out again for its underlines, Qt
+// laid out on past the page unannounced, and the check ahead of the layout
+// stopped for good at the first paragraph laid out. The slices then checked
+// paragraphs laid out already; each one whose lines reached past the column
+// had Qt lay out everything after it again, as far as it had got, so that
+// every slice cost more (pauses growing to 0.4 s while 10 MB were opened).
+// (A wide column: Qt lays out two steps of some 2000 pixels, past the first
+// page's 16,000 characters.)
+void TestHighlighter::textWhoseUnderlinesWidenItsLinesIsLaidOutOnce()
+{
+    const int column = widenedColumn(1100, 1400);
+    QVERIFY2(column > 0, "no width at which the Telugu text reaches past its column");
+    LongDocumentEditor shown(0);
+    UnicodeKaEditor &editor = shown.editor;
+    editor.document()->setDefaultFont(teluguParagraphsFont());
+    const int margin = int(editor.document()->documentMargin());
+    editor.resize(editor.width() - editor.viewport()->width() + column + 2 * margin, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *read = new QTextDocument;
+    read->setPlainText(QVector<QString>(200, teluguParagraphs()).toList().join(QLatin1Char('\n')));
+    // All of it kept checked.
+    editor.document()->findChild<Highlighter *>()->setViewMargin(read->characterCount());
+    editor.adoptDocument(read);
+    LayoutCounter counter(read);
+    LayoutWatcher watcher(read);
+    counter.look();
+    watcher.look();
+    qApp->installEventFilter(&counter);
+    qApp->installEventFilter(&watcher);
+    const QTextBlock last = read->lastBlock();
+    for (int pass = 0; pass < 100000 && last.layout()->lineCount() == 0; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(waitForSpellCheck(read));
+    qApp->removeEventFilter(&watcher);
+    qApp->removeEventFilter(&counter);
+    counter.look();
+    watcher.look();
+    QVERIFY(!watcher.next().isValid());
+    QVERIFY2(watcher.bare.isEmpty(), qPrintable(QStringLiteral("%1 paragraphs laid out before their check, first %2")
+                                                        .arg(watcher.bare.size())
+                                                        .arg(watcher.bare.value(0))));
+    QVERIFY2(counter.most() == 1, qPrintable(QStringLiteral("paragraph %1 laid out %2 times")
                                                      .arg(counter.mostAt())
                                                      .arg(counter.most())));
 }

@@ -344,14 +344,8 @@ void Highlighter::checkSlice()
         underlineBlock(block, m_waitingEnd, &changed);
         block = block.next();
     }
-    layOutAgain(changed);
-    // The next slice takes as many paragraphs as this one's pace fits into
-    // a slice's time, at most twice as many.
-    if (checked == m_sliceBlocks || clock.hasExpired(sliceMilliseconds)) {
-        const qint64 spent = std::max<qint64>(1, clock.nsecsElapsed());
-        const qint64 fitting = checked * qint64(sliceMilliseconds) * 1000000 / spent;
-        m_sliceBlocks = int(std::clamp<qint64>(fitting, fewestSliceBlocks, 2 * qint64(m_sliceBlocks)));
-    }
+    // Where the slices go on is settled before the layout is handed the
+    // changes: it checks ahead of itself from there.
     if (adopted) {
         m_uncheckedFrom = due(block) ? block.position() : -1;
         if (m_uncheckedFrom < 0)
@@ -360,6 +354,14 @@ void Highlighter::checkSlice()
         m_nextToCheck = block.position();
     } else {
         stopSlices();
+    }
+    layOutAgain(changed);
+    // The next slice takes as many paragraphs as this one's pace fits into
+    // a slice's time, at most twice as many.
+    if (checked == m_sliceBlocks || clock.hasExpired(sliceMilliseconds)) {
+        const qint64 spent = std::max<qint64>(1, clock.nsecsElapsed());
+        const qint64 fitting = checked * qint64(sliceMilliseconds) * 1000000 / spent;
+        m_sliceBlocks = int(std::clamp<qint64>(fitting, fewestSliceBlocks, 2 * qint64(m_sliceBlocks)));
     }
 }
 
@@ -515,13 +517,25 @@ void Highlighter::layOutAgain(int from, int to)
     // for laid out already and stops: the paragraphs it had not reached
     // would keep no lines, the document ending at the first of them. It is
     // given the changes of a while at once, once it has reached the end.
-    if (!qobject_cast<InPlaceLayout *>(doc->documentLayout())) {
+    auto *inPlace = qobject_cast<InPlaceLayout *>(doc->documentLayout());
+    if (!inPlace) {
         m_layoutWaitFrom = m_layoutWaitFrom < 0 ? from : qMin(m_layoutWaitFrom, from);
         m_layoutWaitTo = qMax(m_layoutWaitTo, to);
         if (!m_layoutWait->isActive())
             m_layoutWait->start();
         return;
     }
+    // Handed the change while it lays a long text out, the in-place layout
+    // has Qt lay out again as far as it had got and on past that: what it
+    // will reach is checked first. Left behind, the check ahead of the
+    // layout stopped at the first paragraph laid out, and the slices got the
+    // rest laid out already. A paragraph laid out again for its underlines
+    // whose lines then reach past the column (Telugu in the Kannada font)
+    // had Qt lay out everything after it again, as far as it had got, for
+    // every slice: pauses growing to 0.4 s while 10 MB were opened.
+    const int reach = inPlace->reachAfterChange();
+    if (reach >= 0)
+        checkAhead(reach);
     doc->markContentsDirty(from, to - from);
 }
 

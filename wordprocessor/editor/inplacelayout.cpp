@@ -357,6 +357,13 @@ void InPlaceLayout::announce(int position) const
     emit const_cast<InPlaceLayout *>(this)->aboutToLayOut(qMin(position, INT_MAX - layoutOvershoot) + layoutOvershoot);
 }
 
+int InPlaceLayout::reachAfterChange() const
+{
+    if (!inProgress())
+        return -1;
+    return qMin(firstNotLaidOut(), INT_MAX - layoutOvershoot) + layoutOvershoot;
+}
+
 // Qt's layout in progress goes on a thousand characters and a screen or so
 // for every change it hears of, and each change starts its steps small
 // again: the paragraphs it has not reached, reported as changed, move it on

@@ -60,6 +60,11 @@ public:
     // The position of the first paragraph the layout in progress has not
     // reached, the document's length once it has reached them all.
     int firstNotLaidOut() const;
+    // While the layout is in progress, how far it will have laid out once
+    // it is handed a change before that position: as far as it had got and
+    // some way past, without telling so with aboutToLayOut(). -1 when it is
+    // done.
+    int reachAfterChange() const;
 
     // What became of the changes so far, and why: what a key in a long
     // document costs depends on it (a change Qt lays out walks every
