@@ -66,6 +66,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <malloc.h>
 #include <map>
 #include <random>
 #include <string>
@@ -103,7 +104,15 @@ double procStatusMB(const char *field)
     return 0;
 }
 
-double residentMB() { return procStatusMB("VmRSS:"); }
+// Memory the allocator keeps from what was freed (the documents of earlier
+// cases) is given back first: counted in, a document opened after others
+// seemed to take none.
+double residentMB()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    return procStatusMB("VmRSS:");
+}
 double peakResidentMB() { return procStatusMB("VmHWM:"); }
 
 void resetPeakResident()
