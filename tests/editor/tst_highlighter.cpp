@@ -605,9 +605,9 @@ void TestHighlighter::adoptedDocumentIsLaidOutOnceWithItsUnderlines()
     LayoutWatcher watcher(read);
     if (how == QLatin1String("end")) {
         editor.moveCursor(QTextCursor::End);
-        // A document laid out anew keeps the text cursor in view where it
-        // was laid out before, without laying out all above it at once.
-        QVERIFY(replaced || last.layout()->lineCount() > 0);
+        // Nothing is laid out at once for it: the view goes to the text
+        // cursor once the layout gets there (below).
+        QCOMPARE(last.layout()->lineCount(), 0);
     } else if (how == QLatin1String("hit")) {
         QCOMPARE(read->documentLayout()->hitTest(QPointF(10, 1e6), Qt::FuzzyHit), read->characterCount() - 1);
     } else if (how == QLatin1String("type")) {
@@ -623,6 +623,8 @@ void TestHighlighter::adoptedDocumentIsLaidOutOnceWithItsUnderlines()
     QVERIFY(waitForSpellCheck(read));
     qApp->removeEventFilter(&watcher);
     watcher.look();
+    if (how == QLatin1String("end"))
+        QVERIFY(editor.viewport()->rect().intersects(editor.cursorRect()));
     QVERIFY(!watcher.next().isValid());
     QVERIFY2(watcher.bare.isEmpty(), qPrintable(QStringLiteral("%1 paragraphs laid out before their check, first %2")
                                                         .arg(watcher.bare.size())

@@ -42,6 +42,10 @@ private slots:
     void glyphsOfTheNextParagraphReachingUp();
     void largeChangeIsLaidOutInSlices();
     void editWhileTheLayoutIsInProgress();
+    void selectAllWhileTheLayoutIsInProgress_data();
+    void selectAllWhileTheLayoutIsInProgress();
+    void cursorTakenBeyondTheLayoutIsShownOnceLaidOut_data();
+    void cursorTakenBeyondTheLayoutIsShownOnceLaidOut();
     void formatsWhileTheLayoutIsInProgress_data();
     void formatsWhileTheLayoutIsInProgress();
     void flatParagraphsAreLaidOutToo();
@@ -551,6 +555,93 @@ void TestInPlaceLayout::editWhileTheLayoutIsInProgress()
     const QStringList edited = geometry(doc);
     QCOMPARE(edited, relaidOut(doc));
     QVERIFY(doc->documentLayout()->documentSize().height() > 1000 * 20);
+}
+
+void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress_data()
+{
+    QTest::addColumn<bool>("fromKeyboard");
+    QTest::newRow("Edit > Select All") << false;
+    QTest::newRow("Ctrl+A") << true;
+}
+
+// Select All in a long text still being laid out: Qt's puts the text cursor
+// at the end, for which it first laid out all of the text, or did so for
+// the selection's repaint (10 MB held the window for two seconds). The
+// whole text is selected all the same, the view stays, and what is done to
+// the selection is done to all of it.
+void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress()
+{
+    QFETCH(bool, fromKeyboard);
+    Editor e;
+    QVERIFY(e.exposed);
+    e.editor.setPlainText(longText(3000));
+    QTextDocument *doc = e.editor.document();
+    const QTextBlock last = doc->lastBlock();
+    QVERIFY(layoutOf(doc)->layoutStatus() < 100);
+    e.editor.verticalScrollBar()->setValue(e.editor.verticalScrollBar()->maximum() / 2);
+    const int shown = e.editor.verticalScrollBar()->value();
+    if (fromKeyboard)
+        QTest::keySequence(&e.editor, QKeySequence::SelectAll);
+    else
+        e.editor.selectAll();
+    QCOMPARE(last.layout()->lineCount(), 0);
+    QCOMPARE(e.editor.textCursor().selectionStart(), 0);
+    QCOMPARE(e.editor.textCursor().selectionEnd(), doc->characterCount() - 1);
+    QCOMPARE(e.editor.verticalScrollBar()->value(), shown);
+    QTest::qWait(20);
+    QCOMPARE(last.layout()->lineCount(), 0);
+
+    e.editor.slotTextBold(true);
+    finishLayout(doc);
+    QVERIFY(QTextCursor(doc->begin()).charFormat().font().bold());
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    QVERIFY(end.charFormat().font().bold());
+    const QStringList sliced = geometry(doc);
+    QCOMPARE(sliced, relaidOut(doc));
+    // Once the end is laid out, Qt's Select All as it is.
+    e.editor.selectAll();
+    QCOMPARE(e.editor.textCursor().position(), doc->characterCount() - 1);
+}
+
+void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut_data()
+{
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("to the end") << false;
+    QTest::newRow("to the end, the view scrolled meanwhile") << true;
+}
+
+// Ctrl+End in a long text still being laid out had all of it laid out at
+// once to show the text cursor. The view goes to where the text laid out
+// ends, and to the text cursor once the layout has reached it, unless the
+// user has scrolled meanwhile.
+void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut()
+{
+    QFETCH(bool, scrolled);
+    Editor e;
+    QVERIFY(e.exposed);
+    e.editor.setPlainText(longText(3000));
+    QTextDocument *doc = e.editor.document();
+    const QTextBlock last = doc->lastBlock();
+    QVERIFY(layoutOf(doc)->layoutStatus() < 100);
+    QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(e.editor.textCursor().position(), doc->characterCount() - 1);
+    QCOMPARE(last.layout()->lineCount(), 0);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = e.editor.verticalScrollBar();
+    if (scrolled)
+        bar->setValue(bar->value() / 2);
+    const int shown = bar->value();
+    finishLayout(doc);
+    QCoreApplication::processEvents();
+    QVERIFY(last.layout()->lineCount() > 0);
+    if (scrolled)
+        QCOMPARE(bar->value(), shown);
+    else
+        QVERIFY2(e.editor.viewport()->rect().contains(e.editor.cursorRect()),
+                 qPrintable(QStringLiteral("cursor at %1, view of %2 px")
+                                    .arg(e.editor.cursorRect().top())
+                                    .arg(e.editor.viewport()->height())));
 }
 
 void TestInPlaceLayout::formatsWhileTheLayoutIsInProgress_data()

@@ -423,8 +423,17 @@ bool InPlaceLayout::layOutToward(const QTextBlock &block)
 QRectF InPlaceLayout::blockBoundingRect(const QTextBlock &block) const
 {
     if (inProgress() && block.isValid() && block.isVisible() && block.layout()->lineCount() == 0
-        && !block.layout()->position().isNull() && document()->frameAt(block.position()) == document()->rootFrame())
-        return QRectF(block.layout()->position(), QSizeF());
+        && document()->frameAt(block.position()) == document()->rootFrame()) {
+        if (!block.layout()->position().isNull())
+            return QRectF(block.layout()->position(), QSizeF());
+        // A paragraph far beyond what is laid out, never laid out yet, is
+        // taken to be where the text laid out ends: Qt would lay out all the
+        // text up to it first, holding up the window, where a view only
+        // asks where a text cursor or a selection ends. (The editor shows
+        // its text cursor there once the layout has got to it.)
+        if (block.position() > firstNotLaidOut() + layoutOvershoot)
+            return QRectF(QPointF(document()->documentMargin(), dynamicDocumentSize().height()), QSizeF());
+    }
     // Qt lays out everything up to the paragraph first, all at once: a step
     // at a time here, and only as far as the text may be tall. A paragraph
     // beyond is taken to be where the text laid out ends until its lines
@@ -435,6 +444,16 @@ QRectF InPlaceLayout::blockBoundingRect(const QTextBlock &block) const
         announce(block.position() + block.length());
     }
     return QTextDocumentLayout::blockBoundingRect(block);
+}
+
+// Qt finishes its layout before it tells where a frame is; the page's
+// frame is as tall as the text laid out so far. (A text edit asks for it to
+// repaint a selection over several paragraphs, Select All's among them.)
+QRectF InPlaceLayout::frameBoundingRect(QTextFrame *frame) const
+{
+    if (inProgress() && frame == document()->rootFrame())
+        return QRectF(QPointF(0, 0), dynamicDocumentSize());
+    return QTextDocumentLayout::frameBoundingRect(frame);
 }
 
 int InPlaceLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const

@@ -159,6 +159,19 @@ void UnicodeKaEditor::init()
             this, &UnicodeKaEditor::slotCurrentCharFormatChanged);
     connect(this, &QTextEdit::cursorPositionChanged,
             this, &UnicodeKaEditor::slotCursorPositionChanged);
+    // From the event loop: the cursor also moves while the document changes.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (m_cursorMoved)
+            return;
+        m_cursorMoved = true;
+        QMetaObject::invokeMethod(this, &UnicodeKaEditor::awaitCursorLayout, Qt::QueuedConnection);
+    });
+    // The range grows as the layout gets on.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &UnicodeKaEditor::showCursorOnceLaidOut);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_showingCursor)
+            m_cursorAwaitsLayout = false;
+    });
     connect(m_bufferTimer, &QTimer::timeout, this, &UnicodeKaEditor::slotBufferTimeout);
     connect(document(), &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
     resetInputBuffer();
@@ -381,7 +394,64 @@ void UnicodeKaEditor::slotToggleKeyboardLayout()
 
 void UnicodeKaEditor::baseKeyPressEvent(QKeyEvent *e)
 {
+    if (e->matches(QKeySequence::SelectAll) && !endLaidOut()) {
+        selectAll();
+        // As Qt's Select All from the keyboard does.
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection())
+            clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+        e->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
+}
+
+bool UnicodeKaEditor::endLaidOut() const
+{
+    return document()->lastBlock().layout()->lineCount() > 0;
+}
+
+// Qt's Select All puts the text cursor at the end, which the layout must
+// reach first: in a long text still being laid out, that laid out all of it
+// at once (10 MB held the window for two seconds).
+void UnicodeKaEditor::selectAll()
+{
+    if (endLaidOut()) {
+        QTextEdit::selectAll();
+        return;
+    }
+    QTextCursor all(document());
+    all.movePosition(QTextCursor::End);
+    all.setPosition(0, QTextCursor::KeepAnchor);
+    // Qt's Select All leaves the view where it is.
+    const int shown = verticalScrollBar()->value();
+    setTextCursor(all);
+    verticalScrollBar()->setValue(shown);
+}
+
+// The text cursor taken where the layout of a long text has not got to yet
+// (Ctrl+End, a match found far down) is shown once the layout has: Qt put
+// the view where the text laid out so far ends, since laying out all of it
+// first would hold the window up (10 MB for two seconds). Scrolling the
+// view meanwhile leaves it there.
+void UnicodeKaEditor::awaitCursorLayout()
+{
+    m_cursorMoved = false;
+    const QTextBlock block = document()->findBlock(textCursor().position());
+    m_cursorAwaitsLayout = block.isValid() && block.isVisible() && block.layout()->lineCount() == 0;
+}
+
+void UnicodeKaEditor::showCursorOnceLaidOut()
+{
+    if (!m_cursorAwaitsLayout)
+        return;
+    const QTextBlock block = document()->findBlock(textCursor().position());
+    if (!block.isValid() || block.layout()->lineCount() == 0)
+        return;
+    m_cursorAwaitsLayout = false;
+    m_showingCursor = true;
+    ensureCursorVisible();
+    m_showingCursor = false;
 }
 
 void UnicodeKaEditor::keyPressEvent(QKeyEvent *e)

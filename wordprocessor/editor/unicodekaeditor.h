@@ -77,6 +77,11 @@ public:
     void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
     void setDefaultCharFormat();
 
+    // As QTextEdit's, from the keyboard too; but while the end of a long
+    // text is not laid out yet the selection runs from the end back to the
+    // start, which keeps the text cursor where the text is laid out.
+    void selectAll();
+
     // Takes over a finished document (read apart from any view) as the
     // editor's own, with nothing to undo and not modified: the spell check
     // goes along with it. The editor becomes the document's parent, and the
@@ -199,6 +204,10 @@ private:
     void showHorizontalBarForText(int minimum, int maximum);
     void endWord();
     void baseKeyPressEvent(QKeyEvent *e);
+    // Whether the layout has reached the document's end.
+    bool endLaidOut() const;
+    void awaitCursorLayout();
+    void showCursorOnceLaidOut();
     void expandQuickBytes(QKeyEvent *e);
     void composeTransliteration(QKeyEvent *e);
     void convertWordAtWhiteSpace(QKeyEvent *e);
@@ -247,6 +256,11 @@ private:
     // that it lost it.
     bool m_focused = false;
     bool m_spellCheckAsYouType = true;
+    // Whether awaitCursorLayout() is due from the event loop.
+    bool m_cursorMoved = false;
+    // Whether the text cursor is to be shown once its paragraph is laid out.
+    bool m_cursorAwaitsLayout = false;
+    bool m_showingCursor = false;
     int m_textEncodingIndex = 1;
     QPointer<yvQuickBytesToolBar> m_quickBytesToolBar;
 };

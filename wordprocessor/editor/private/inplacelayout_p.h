@@ -90,6 +90,7 @@ public:
     void draw(QPainter *painter, const PaintContext &context) override;
     int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
     QRectF blockBoundingRect(const QTextBlock &block) const override;
+    QRectF frameBoundingRect(QTextFrame *frame) const override;
 
 signals:
     // The paragraphs up to position (and some way past it, where Qt's
