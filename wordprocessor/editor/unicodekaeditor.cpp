@@ -430,10 +430,13 @@ void UnicodeKaEditor::selectAll()
 }
 
 // The text cursor taken where the layout of a long text has not got to yet
-// (Ctrl+End, a match found far down) is shown once the layout has: Qt put
-// the view where the text laid out so far ends, since laying out all of it
-// first would hold the window up (10 MB for two seconds). Scrolling the
-// view meanwhile leaves it there.
+// (Ctrl+End, a match found far down) is shown once the layout is done: Qt
+// put the view where the text laid out so far ends, since laying out all of
+// it first would hold the window up (10 MB for two seconds). Scrolling the
+// view meanwhile leaves it there. (Shown as soon as its paragraph was laid
+// out, the view came to text the spell check had not got to: checked while
+// the layout goes on, a paragraph whose lines its underlines change had Qt
+// lay out again all it had got to after it, for every slice of the check.)
 void UnicodeKaEditor::awaitCursorLayout()
 {
     m_cursorMoved = false;
@@ -445,8 +448,7 @@ void UnicodeKaEditor::showCursorOnceLaidOut()
 {
     if (!m_cursorAwaitsLayout)
         return;
-    const QTextBlock block = document()->findBlock(textCursor().position());
-    if (!block.isValid() || block.layout()->lineCount() == 0)
+    if (!endLaidOut())
         return;
     m_cursorAwaitsLayout = false;
     m_showingCursor = true;
