@@ -506,6 +506,14 @@ QString longText(int paragraphs)
     return longParagraphs(paragraphs).join(QLatin1Char('\n'));
 }
 
+// Puts a long text into the editor; whether it is shown and its layout
+// still in progress.
+bool putLongTextBeingLaidOut(Editor &e)
+{
+    e.editor.setPlainText(longText(3000));
+    return e.exposed && layoutOf(e.editor.document())->layoutStatus() < 100;
+}
+
 } // namespace
 
 // A whole long document made bold is laid out from the top between the
@@ -573,11 +581,9 @@ void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress()
 {
     QFETCH(bool, fromKeyboard);
     Editor e;
-    QVERIFY(e.exposed);
-    e.editor.setPlainText(longText(3000));
+    QVERIFY(putLongTextBeingLaidOut(e));
     QTextDocument *doc = e.editor.document();
     const QTextBlock last = doc->lastBlock();
-    QVERIFY(layoutOf(doc)->layoutStatus() < 100);
     e.editor.verticalScrollBar()->setValue(e.editor.verticalScrollBar()->maximum() / 2);
     const int shown = e.editor.verticalScrollBar()->value();
     if (fromKeyboard)
@@ -613,17 +619,15 @@ void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut_data()
 
 // Ctrl+End in a long text still being laid out had all of it laid out at
 // once to show the text cursor. The view goes to where the text laid out
-// ends, and to the text cursor once the layout has reached it, unless the
-// user has scrolled meanwhile.
+// ends, and to the text cursor once the layout is done, unless the user has
+// scrolled meanwhile.
 void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut()
 {
     QFETCH(bool, scrolled);
     Editor e;
-    QVERIFY(e.exposed);
-    e.editor.setPlainText(longText(3000));
+    QVERIFY(putLongTextBeingLaidOut(e));
     QTextDocument *doc = e.editor.document();
     const QTextBlock last = doc->lastBlock();
-    QVERIFY(layoutOf(doc)->layoutStatus() < 100);
     QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(e.editor.textCursor().position(), doc->characterCount() - 1);
     QCOMPARE(last.layout()->lineCount(), 0);
