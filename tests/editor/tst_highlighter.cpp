@@ -624,7 +624,7 @@ void TestHighlighter::adoptedDocumentIsLaidOutOnceWithItsUnderlines()
     qApp->removeEventFilter(&watcher);
     watcher.look();
     if (how == QLatin1String("end"))
-        QVERIFY(editor.viewport()->rect().intersects(editor.cursorRect()));
+        QTRY_VERIFY(editor.viewport()->rect().intersects(editor.cursorRect()));
     QVERIFY(!watcher.next().isValid());
     QVERIFY2(watcher.bare.isEmpty(), qPrintable(QStringLiteral("%1 paragraphs laid out before their check, first %2")
                                                         .arg(watcher.bare.size())

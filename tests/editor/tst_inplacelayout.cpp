@@ -637,15 +637,16 @@ void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut()
         bar->setValue(bar->value() / 2);
     const int shown = bar->value();
     finishLayout(doc);
-    QCoreApplication::processEvents();
     QVERIFY(last.layout()->lineCount() > 0);
-    if (scrolled)
+    if (scrolled) {
+        QTest::qWait(200);
         QCOMPARE(bar->value(), shown);
-    else
-        QVERIFY2(e.editor.viewport()->rect().contains(e.editor.cursorRect()),
-                 qPrintable(QStringLiteral("cursor at %1, view of %2 px")
-                                    .arg(e.editor.cursorRect().top())
-                                    .arg(e.editor.viewport()->height())));
+    } else {
+        QTRY_VERIFY2(e.editor.viewport()->rect().contains(e.editor.cursorRect()),
+                     qPrintable(QStringLiteral("cursor at %1, view of %2 px")
+                                        .arg(e.editor.cursorRect().top())
+                                        .arg(e.editor.viewport()->height())));
+    }
 }
 
 void TestInPlaceLayout::formatsWhileTheLayoutIsInProgress_data()

@@ -166,11 +166,12 @@ void UnicodeKaEditor::init()
         m_cursorMoved = true;
         QMetaObject::invokeMethod(this, &UnicodeKaEditor::awaitCursorLayout, Qt::QueuedConnection);
     });
-    // The range grows as the layout gets on.
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &UnicodeKaEditor::showCursorOnceLaidOut);
+    m_cursorWait = new QTimer(this);
+    m_cursorWait->setInterval(50);
+    connect(m_cursorWait, &QTimer::timeout, this, &UnicodeKaEditor::showCursorOnceLaidOut);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!m_showingCursor)
-            m_cursorAwaitsLayout = false;
+            m_cursorWait->stop();
     });
     connect(m_bufferTimer, &QTimer::timeout, this, &UnicodeKaEditor::slotBufferTimeout);
     connect(document(), &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
@@ -441,19 +442,25 @@ void UnicodeKaEditor::awaitCursorLayout()
 {
     m_cursorMoved = false;
     const QTextBlock block = document()->findBlock(textCursor().position());
-    m_cursorAwaitsLayout = block.isValid() && block.isVisible() && block.layout()->lineCount() == 0;
+    if (!block.isValid() || !block.isVisible() || block.layout()->lineCount() > 0) {
+        m_cursorWait->stop();
+        return;
+    }
+    m_cursorShowings = 0;
+    m_cursorWait->start();
 }
 
 void UnicodeKaEditor::showCursorOnceLaidOut()
 {
-    if (!m_cursorAwaitsLayout)
-        return;
     if (!endLaidOut())
         return;
-    m_cursorAwaitsLayout = false;
     m_showingCursor = true;
     ensureCursorVisible();
     m_showingCursor = false;
+    // The scroll bar hears of the text's whole height only from the event
+    // loop: until then the view cannot get to the end.
+    if (viewport()->rect().intersects(cursorRect()) || ++m_cursorShowings >= 20)
+        m_cursorWait->stop();
 }
 
 void UnicodeKaEditor::keyPressEvent(QKeyEvent *e)

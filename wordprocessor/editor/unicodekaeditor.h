@@ -258,8 +258,10 @@ private:
     bool m_spellCheckAsYouType = true;
     // Whether awaitCursorLayout() is due from the event loop.
     bool m_cursorMoved = false;
-    // Whether the text cursor is to be shown once its paragraph is laid out.
-    bool m_cursorAwaitsLayout = false;
+    // While the text cursor is to be shown once the text is laid out, looks
+    // whether it is.
+    QTimer *m_cursorWait = nullptr;
+    int m_cursorShowings = 0;
     bool m_showingCursor = false;
     int m_textEncodingIndex = 1;
     QPointer<yvQuickBytesToolBar> m_quickBytesToolBar;
