@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -567,35 +569,59 @@ void TestInPlaceLayout::editWhileTheLayoutIsInProgress()
 
 void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress_data()
 {
-    QTest::addColumn<bool>("fromKeyboard");
-    QTest::newRow("Edit > Select All") << false;
-    QTest::newRow("Ctrl+A") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Edit > Select All") << "command";
+    QTest::newRow("Ctrl+A") << "key";
+    QTest::newRow("context menu") << "menu";
 }
 
 // Select All in a long text still being laid out: Qt's puts the text cursor
 // at the end, for which it first laid out all of the text, or did so for
 // the selection's repaint (10 MB held the window for two seconds). The
-// whole text is selected all the same, the view stays, and what is done to
-// the selection is done to all of it.
+// whole text is selected all the same, the view stays where it is, also
+// once the text is laid out, and what is done to the selection is done to
+// all of it.
 void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress()
 {
-    QFETCH(bool, fromKeyboard);
+    QFETCH(QString, how);
     Editor e;
     QVERIFY(putLongTextBeingLaidOut(e));
     QTextDocument *doc = e.editor.document();
     const QTextBlock last = doc->lastBlock();
     e.editor.verticalScrollBar()->setValue(e.editor.verticalScrollBar()->maximum() / 2);
     const int shown = e.editor.verticalScrollBar()->value();
-    if (fromKeyboard)
+    if (how == QLatin1String("key")) {
         QTest::keySequence(&e.editor, QKeySequence::SelectAll);
-    else
+    } else if (how == QLatin1String("menu")) {
+        bool chosen = false;
+        QTimer::singleShot(0, [&chosen] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *all = menu ? menu->findChild<QAction *>(QStringLiteral("select-all")) : nullptr;
+            if (all) {
+                all->trigger();
+                chosen = true;
+            }
+            if (menu)
+                menu->close();
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(10, 10));
+        QApplication::sendEvent(e.editor.viewport(), &menuEvent);
+        QVERIFY(chosen);
+    } else {
         e.editor.selectAll();
+    }
     QCOMPARE(last.layout()->lineCount(), 0);
+    // The text cursor stays where the text is laid out.
+    QVERIFY(e.editor.textCursor().block().layout()->lineCount() > 0);
     QCOMPARE(e.editor.textCursor().selectionStart(), 0);
     QCOMPARE(e.editor.textCursor().selectionEnd(), doc->characterCount() - 1);
     QCOMPARE(e.editor.verticalScrollBar()->value(), shown);
     QTest::qWait(20);
     QCOMPARE(last.layout()->lineCount(), 0);
+    // Nor does the view go to the end once it is laid out.
+    finishLayout(doc);
+    QTest::qWait(200);
+    QCOMPARE(e.editor.verticalScrollBar()->value(), shown);
 
     e.editor.slotTextBold(true);
     finishLayout(doc);

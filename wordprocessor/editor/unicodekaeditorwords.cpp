@@ -237,6 +237,11 @@ void UnicodeKaEditor::contextMenuEvent(QContextMenuEvent *e)
         QTextEdit::contextMenuEvent(e);
         return;
     }
+    // Qt's entry would select through Qt's Select All.
+    if (QAction *all = menu->findChild<QAction *>(QStringLiteral("select-all"))) {
+        disconnect(all, &QAction::triggered, nullptr, nullptr);
+        connect(all, &QAction::triggered, this, &UnicodeKaEditor::selectAll);
+    }
     const QTextCursor cursor = textCursor();
     const QTextCharFormat format = currentCharFormat();
 
