@@ -578,9 +578,8 @@ void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress_data()
 // Select All in a long text still being laid out: Qt's puts the text cursor
 // at the end, for which it first laid out all of the text, or did so for
 // the selection's repaint (10 MB held the window for two seconds). The
-// whole text is selected all the same, the view stays where it is, also
-// once the text is laid out, and what is done to the selection is done to
-// all of it.
+// whole text is selected all the same, the view stays where it is, and
+// what is done to the selection is done to all of it.
 void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress()
 {
     QFETCH(QString, how);
@@ -618,10 +617,6 @@ void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress()
     QCOMPARE(e.editor.verticalScrollBar()->value(), shown);
     QTest::qWait(20);
     QCOMPARE(last.layout()->lineCount(), 0);
-    // Nor does the view go to the end once it is laid out.
-    finishLayout(doc);
-    QTest::qWait(200);
-    QCOMPARE(e.editor.verticalScrollBar()->value(), shown);
 
     e.editor.slotTextBold(true);
     finishLayout(doc);

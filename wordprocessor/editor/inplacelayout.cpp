@@ -32,6 +32,13 @@ constexpr int sliceMs = 20;
 // some 2000 pixels further down: well more than that, in characters, is
 // announced along with it.
 constexpr int layoutOvershoot = 64 * 1024;
+
+// How far Qt's layout, asked to get to a position, may go.
+int pastOvershoot(int position)
+{
+    return qMin(position, INT_MAX - layoutOvershoot) + layoutOvershoot;
+}
+
 // A step of Qt's layout in progress lays out some 2000 pixels: this many
 // paragraphs, a line each at least, take more.
 constexpr int stepBlocks = 4096;
@@ -354,14 +361,12 @@ int InPlaceLayout::firstNotLaidOut() const
 
 void InPlaceLayout::announce(int position) const
 {
-    emit const_cast<InPlaceLayout *>(this)->aboutToLayOut(qMin(position, INT_MAX - layoutOvershoot) + layoutOvershoot);
+    emit const_cast<InPlaceLayout *>(this)->aboutToLayOut(pastOvershoot(position));
 }
 
 int InPlaceLayout::reachAfterChange() const
 {
-    if (!inProgress())
-        return -1;
-    return qMin(firstNotLaidOut(), INT_MAX - layoutOvershoot) + layoutOvershoot;
+    return inProgress() ? pastOvershoot(firstNotLaidOut()) : -1;
 }
 
 // Qt's layout in progress goes on a thousand characters and a screen or so
@@ -431,7 +436,7 @@ QRectF InPlaceLayout::blockBoundingRect(const QTextBlock &block) const
         // text up to it first, holding up the window, where a view only
         // asks where a text cursor or a selection ends. (The editor shows
         // its text cursor there once the layout has got to it.)
-        if (block.position() > firstNotLaidOut() + layoutOvershoot)
+        if (block.position() > reachAfterChange())
             return QRectF(QPointF(document()->documentMargin(), dynamicDocumentSize().height()), QSizeF());
     }
     // Qt lays out everything up to the paragraph first, all at once: a step

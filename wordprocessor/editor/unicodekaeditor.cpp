@@ -160,8 +160,9 @@ void UnicodeKaEditor::init()
     connect(this, &QTextEdit::cursorPositionChanged,
             this, &UnicodeKaEditor::slotCursorPositionChanged);
     // From the event loop: the cursor also moves while the document changes.
+    // Only a text not laid out to its end has anywhere the cursor can wait.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (m_cursorMoved)
+        if (m_cursorMoved || endLaidOut())
             return;
         m_cursorMoved = true;
         QMetaObject::invokeMethod(this, &UnicodeKaEditor::awaitCursorLayout, Qt::QueuedConnection);
@@ -208,7 +209,9 @@ void UnicodeKaEditor::reachWholeText(int minimum, int maximum)
 void UnicodeKaEditor::showHorizontalBarForText(int minimum, int maximum)
 {
     const qreal margin = document()->rootFrame()->frameFormat().rightMargin();
-    setHorizontalScrollBarPolicy(maximum - minimum <= margin ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const Qt::ScrollBarPolicy policy = maximum - minimum <= margin ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (policy != horizontalScrollBarPolicy())
+        setHorizontalScrollBarPolicy(policy);
 }
 
 void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
