@@ -14,3 +14,19 @@ function(yavo_add_test name)
         TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;IBUS_ADDRESS=")
 endfunction()
+
+# yavo_add_public_only_run(NAME...)
+#
+# Runs each test once more as on a Qt release whose private classes the
+# suite was not checked against (YAVO_QT_PUBLIC_ONLY), so that the ways
+# through Qt's public API keep working.
+function(yavo_add_public_only_run)
+    foreach(name ${ARGN})
+        add_test(NAME ${name}_qtpublic COMMAND ${name})
+        get_test_property(${name} ENVIRONMENT environment)
+        get_test_property(${name} TIMEOUT timeout)
+        set_tests_properties(${name}_qtpublic PROPERTIES
+            TIMEOUT ${timeout}
+            ENVIRONMENT "${environment};YAVO_QT_PUBLIC_ONLY=1")
+    endforeach()
+endfunction()

@@ -343,8 +343,8 @@ void tst_HostileInput::hostileContent()
 // layout, is cut with the message.
 void tst_HostileInput::tallTextForQtOwnLayout()
 {
-    qputenv("YAVO_QT_LAYOUT", "1");
-    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_LAYOUT"); });
+    qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     openHostileContent(QStringLiteral("short lines.txt"), QByteArray("ka\n").repeated(450000), QStringLiteral("It is too tall"),
                        true);
 }

@@ -1,4 +1,5 @@
 #include "app/pdftextprinter.h"
+#include "formats/qtprivateguard.h"
 
 #include "testmain.h"
 
@@ -6,6 +7,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -110,6 +112,10 @@ void tst_PdfTextPrinter::initTestCase()
 void tst_PdfTextPrinter::init()
 {
     m_sandbox.reset(new TestSandbox);
+    // Without Qt's private PDF classes the files are Qt's own, whose text
+    // is the glyphs' and loses the conjuncts.
+    if (qstrcmp(QTest::currentTestFunction(), "pagesAreQtsOwn") != 0 && !QtPrivateGuard::allowed())
+        QSKIP("the text marks need Qt's private PDF classes");
 }
 
 void tst_PdfTextPrinter::cleanup()
@@ -140,10 +146,14 @@ void tst_PdfTextPrinter::pagesAreQtsOwn_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QMarginsF>("margins");
+    QTest::addColumn<bool>("publicOnly");
     QTest::newRow("screen resolution, portrait")
-            << int(QPrinter::ScreenResolution) << false << QMarginsF(15, 15, 0, 0);
+            << int(QPrinter::ScreenResolution) << false << QMarginsF(15, 15, 0, 0) << false;
     QTest::newRow("high resolution, landscape")
-            << int(QPrinter::HighResolution) << true << QMarginsF(60, 40, 30, 75);
+            << int(QPrinter::HighResolution) << true << QMarginsF(60, 40, 30, 75) << false;
+    // As with a Qt release the text marks were not checked against.
+    QTest::newRow("Qt's public API only")
+            << int(QPrinter::HighResolution) << false << QMarginsF(20, 20, 20, 20) << true;
 }
 
 // Only text is added: the pages, fonts, pictures and links, the page size,
@@ -153,6 +163,13 @@ void tst_PdfTextPrinter::pagesAreQtsOwn()
     QFETCH(int, mode);
     QFETCH(bool, landscape);
     QFETCH(QMarginsF, margins);
+    QFETCH(bool, publicOnly);
+    if (publicOnly)
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([publicOnly] {
+        if (publicOnly)
+            qunsetenv("YAVO_QT_PUBLIC_ONLY");
+    });
     QTextDocument *document = richDocument();
 
     QPrinter plain{QPrinter::PrinterMode(mode)};
@@ -177,6 +194,9 @@ void tst_PdfTextPrinter::pagesAreQtsOwn()
     const QByteArray qtPages = poppler(QStringLiteral("pdftoppm"), render + files.mid(0, 1));
     QVERIFY(!qtPages.isEmpty());
     QVERIFY2(poppler(QStringLiteral("pdftoppm"), render + files.mid(1)) == qtPages, "the pages are drawn differently");
+    // The text is the characters' only where Qt's engine was taken over;
+    // Qt's own loses the conjuncts.
+    QCOMPARE(pdfText(files.at(1)) != pdfText(files.at(0)), QtPrivateGuard::allowed());
 }
 
 void tst_PdfTextPrinter::textIsTheItemsCharacters_data()

@@ -752,8 +752,8 @@ void TestHighlighter::farTextIsCheckedBeforeTheViewShowsIt()
     QFETCH(QString, how);
     QFETCH(bool, qtLayout);
     if (qtLayout)
-        qputenv("YAVO_QT_LAYOUT", "1");
-    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_LAYOUT"); });
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     LongDocumentEditor shown(8000);
     UnicodeKaEditor &editor = shown.editor;
     QVERIFY(QTest::qWaitForWindowExposed(&editor));

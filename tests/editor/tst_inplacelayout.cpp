@@ -56,8 +56,6 @@ private slots:
     void underlinesChangedElsewhereWhileTyping();
     void spaceAboveAParagraphWhileAWordWaits();
     void layoutOfADocumentPastTwentyOneMillionCharacters();
-    void checkedQtVersions_data();
-    void checkedQtVersions();
     void qtLaysOutWhereNotChecked();
     void scrollBarStaysWhileATallTextIsLaidOut();
     void textTooTallForQtIsLaidOutWider_data();
@@ -939,36 +937,13 @@ void TestInPlaceLayout::layoutOfADocumentPastTwentyOneMillionCharacters()
     QVERIFY(doc.lastBlock().previous().layout()->lineCount() > 0);
 }
 
-void TestInPlaceLayout::checkedQtVersions_data()
-{
-    QTest::addColumn<QByteArray>("builtWith");
-    QTest::addColumn<QByteArray>("running");
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("the version checked") << QByteArray("5.15.8") << QByteArray("5.15.8") << true;
-    QTest::newRow("a later release running") << QByteArray("5.15.8") << QByteArray("5.15.9") << false;
-    QTest::newRow("an earlier release running") << QByteArray("5.15.8") << QByteArray("5.15.2") << false;
-    QTest::newRow("built with another") << QByteArray("5.15.10") << QByteArray("5.15.8") << false;
-    QTest::newRow("a version it starts") << QByteArray("5.15.8") << QByteArray("5.15.80") << false;
-    QTest::newRow("no version") << QByteArray("5.15.8") << QByteArray() << false;
-}
-
-// The layout follows Qt's line by line only where the Qt built with and
-// the Qt running are both a release it was checked against.
-void TestInPlaceLayout::checkedQtVersions()
-{
-    QFETCH(QByteArray, builtWith);
-    QFETCH(QByteArray, running);
-    QFETCH(bool, checked);
-    QCOMPARE(InPlaceLayout::checkedAgainst(builtWith, running), checked);
-}
-
-// With a Qt it was not checked against (here as YAVO_QT_LAYOUT has it),
+// With a Qt it was not checked against (here as YAVO_QT_PUBLIC_ONLY has it),
 // the editor lays out through Qt's own layout, its first document and one
 // it takes over alike, and types, wraps and underlines as ever.
 void TestInPlaceLayout::qtLaysOutWhereNotChecked()
 {
-    qputenv("YAVO_QT_LAYOUT", "1");
-    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_LAYOUT"); });
+    qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     Editor e;
     QVERIFY(e.exposed);
     const auto laysOutThroughQt = [&e] {
@@ -1069,8 +1044,8 @@ void TestInPlaceLayout::textTooTallForQtIsLaidOutWider()
     QFETCH(int, paragraphs);
     QFETCH(bool, toTheEnd);
     if (qtLayout)
-        qputenv("YAVO_QT_LAYOUT", "1");
-    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_LAYOUT"); });
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     Editor e;
     QVERIFY(e.exposed);
     e.editor.resize(130, 400);

@@ -1,5 +1,7 @@
 #include "app/pdftextprinter.h"
 
+#include "formats/qtprivateguard.h"
+
 #include <QIODevice>
 #include <QTextItem>
 
@@ -20,21 +22,6 @@ constexpr QPrintEngine::PrintEnginePropertyKey carriedSettings[] = {
         QPrintEngine::PPK_PrinterProgram, QPrintEngine::PPK_Resolution,      QPrintEngine::PPK_SelectionOption,
         QPrintEngine::PPK_FontEmbedding,  QPrintEngine::PPK_Duplex,          QPrintEngine::PPK_QPageLayout,
 };
-
-// The Qt releases whose private PDF classes were read for what follows.
-// Qt's engine is taken over only when the program was built with one of
-// them and runs with one: any other keeps Qt's own PDFs, whose text loses
-// the conjuncts but whose pages are right.
-constexpr const char *checkedQtVersions[] = {"5.15.8"};
-
-bool isCheckedQt(const char *version)
-{
-    for (const char *checked : checkedQtVersions) {
-        if (qstrcmp(version, checked) == 0)
-            return true;
-    }
-    return false;
-}
 
 // The content stream of the page being drawn. Qt offers no way to add to
 // it: the stream class is not exported, so its device is read from the
@@ -115,8 +102,10 @@ QPaintEngine *PdfTextPrinter::paintEngine() const
 
 void PdfTextPrinter::installTextEngine()
 {
-    static const bool checked = isCheckedQt(QT_VERSION_STR) && isCheckedQt(qVersion());
-    if (outputFormat() != PdfFormat || !checked)
+    // Qt's engine is taken over only where its private PDF classes may be
+    // used: elsewhere the PDFs are Qt's own, whose text loses the conjuncts
+    // but whose pages are right.
+    if (outputFormat() != PdfFormat || !QtPrivateGuard::allowed())
         return;
     // A print preview draws through its own engine; ours may be in already.
     auto *current = dynamic_cast<QPdfPrintEngine *>(QPrinter::paintEngine());

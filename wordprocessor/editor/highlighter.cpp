@@ -2,12 +2,14 @@
 
 #include "core/indicchars.h"
 #include "editor/unicodekaeditor.h"
+#include "formats/qtprivateguard.h"
 #include "private/inplacelayout_p.h"
 #include "utils/utils.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
 #include <QStringList>
@@ -20,14 +22,54 @@
 #include <algorithm>
 #include <type_traits>
 
-static_assert(QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0),
-              "Highlighter uses Qt's private text engine as Qt 5.15 has it: check qtextengine_p.h "
-              "and QSyntaxHighlighter's connection to the document on this Qt version first");
 static_assert(std::is_same<decltype(&QTextEngine::setFormats),
                            void (QTextEngine::*)(const QVector<QTextLayout::FormatRange> &)>::value,
-              "QTextEngine::setFormats differs from Qt 5.15's: Highlighter::underlineBlock needs it");
+              "QTextEngine::setFormats differs from the one setUnderlines() was written for");
 
 namespace {
+
+// Gives a paragraph its underlines, keeping its lines until it is laid
+// out again: to the layouts a paragraph without lines is one their work in
+// progress has not reached yet, which they would lay out again from there
+// on, every paragraph down to where they had got. Where Qt's private
+// classes may be used the engine keeps them, and leaves the marking of the
+// paragraph to the caller, which stops before the separator. Qt's public
+// way (QTextLayout::setFormats) drops the lines: they are set again as
+// they stood, and the paragraph is laid out anew when the caller marks it.
+void setUnderlines(const QTextBlock &block, const QVector<QTextLayout::FormatRange> &ranges)
+{
+    QTextLayout *layout = block.layout();
+    if (QtPrivateGuard::allowed()) {
+        QTextEngine *engine = layout->engine();
+        const QScriptLineArray lines = engine->lines;
+        engine->setFormats(ranges);
+        engine->lines = lines;
+        return;
+    }
+    QVector<QPair<qreal, QPointF>> lines;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        lines.append({layout->lineAt(i).width(), layout->lineAt(i).position()});
+    layout->setFormats(ranges);
+    if (lines.isEmpty())
+        return;
+    // Shaped apart, the underlined words may take a line more; it goes below
+    // the last until the paragraph is laid out again.
+    layout->beginLayout();
+    for (int i = 0;; ++i) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        if (i < lines.size()) {
+            line.setLineWidth(lines.at(i).first);
+            line.setPosition(lines.at(i).second);
+        } else {
+            const QTextLine above = layout->lineAt(i - 1);
+            line.setLineWidth(lines.last().first);
+            line.setPosition(above.position() + QPointF(0, above.height()));
+        }
+    }
+    layout->endLayout();
+}
 
 // How long one slice of a whole-document check may keep the event loop;
 // well below what the user notices as a stalled window.
@@ -537,6 +579,7 @@ void Highlighter::layOutAgain(int from, int to)
     if (reach >= 0)
         checkAhead(reach);
     doc->markContentsDirty(from, to - from);
+    m_underlineChangePending = false;
 }
 
 void Highlighter::layOutWaiting()
@@ -550,6 +593,7 @@ void Highlighter::layOutWaiting()
         const int end = doc->characterCount() - 1;
         const int from = qMin(m_layoutWaitFrom, end);
         doc->markContentsDirty(from, qMin(m_layoutWaitTo, end) - from);
+        m_underlineChangePending = false;
     }
     m_layoutWaitFrom = m_layoutWaitTo = -1;
 }
@@ -588,9 +632,14 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
         // cursors stays as it is.
         const QTextCursor cursor = m_editor->textCursor();
         cursorPosition = cursor.position();
-        if (!cursor.hasSelection() && cursorPosition == from + charsAdded)
-            typedEnd = from + charsAdded;
+        const bool ends = m_underlineChangePending
+                ? cursorPosition > from && cursorPosition <= from + charsAdded
+                : cursorPosition == from + charsAdded;
+        if (!cursor.hasSelection() && ends)
+            typedEnd = cursorPosition;
     }
+    m_underlineChangePending = false;
+    const QScopedValueRollback<bool> inEdit(m_inEdit, true);
     const int waitingEnd = movedPosition(m_waitingEnd, from, charsRemoved, charsAdded);
     const QTextBlock waiting = waitingEnd >= 0 ? doc->findBlock(waitingEnd) : QTextBlock();
     m_waitingEnd = -1;
@@ -732,22 +781,13 @@ void Highlighter::underlineBlock(const QTextBlock &block, int typedEnd, Changed 
     // A paragraph that was never laid out takes its underlines along when
     // its turn comes; marking it would have the document laid out up to it
     // at once.
-    QTextEngine *engine = layout->engine();
-    const QScriptLineArray lines = engine->lines;
-    // QTextLayout::setFormats marks the paragraph changed up to and
-    // including its separator, which lays out the next paragraph again too;
-    // the engine's own setFormats leaves that to the marking below, which
-    // stops before the separator. Within an edit this only widens what is
-    // laid out anew; after one it lays out this paragraph.
-    engine->setFormats(ranges);
-    if (lines.isEmpty())
+    const bool laidOut = layout->lineCount() > 0;
+    setUnderlines(block, ranges);
+    m_underlineChangePending = m_underlineChangePending || (!m_inEdit && !QtPrivateGuard::allowed());
+    if (!laidOut)
         return;
-    // The engine drops the paragraph's lines with its formats. Until it is
-    // laid out again below it keeps them: to the layout a paragraph without
-    // lines is one its work in progress has not reached yet, which it would
-    // lay out again from there on, every paragraph down to where it had got.
-    engine->lines = lines;
-    // Up to, not including, the separator.
+    // Within an edit this only widens what is laid out anew; after one it
+    // lays out this paragraph, up to, not including, the separator.
     const int end = block.position() + block.length() - 1;
     if (!changed) {
         layOutAgain(block.position(), end);

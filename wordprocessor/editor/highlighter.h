@@ -165,6 +165,11 @@ private:
     // The document position where the misspelled word that waits for its
     // underline ends, or -1.
     int m_waitingEnd = -1;
+    // Underlines set through Qt's public API outside an edit leave the
+    // paragraph's change pending, which the next edit reports as part of
+    // its own: its end is then no longer where the typing ended.
+    bool m_underlineChangePending = false;
+    bool m_inEdit = false;
     // Where the slices go on: the position of the next paragraph to check,
     // or -1 when no slice is due.
     int m_nextToCheck = -1;

@@ -1,5 +1,7 @@
 #include "private/inplacelayout_p.h"
 
+#include "formats/qtprivateguard.h"
+
 #include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QPainter>
@@ -42,11 +44,6 @@ int pastOvershoot(int position)
 // A step of Qt's layout in progress lays out some 2000 pixels: this many
 // paragraphs, a line each at least, take more.
 constexpr int stepBlocks = 4096;
-// The Qt releases whose document layout (the layout of a paragraph, its
-// line heights, the root frame's margins) the reckoning here was checked
-// against, line by line.
-constexpr const char *checkedQtVersions[] = {"5.15.8"};
-
 // Qt's layout sizes frame margins for the paint device's resolution.
 qreal scaledToDevice(const QPaintDevice *device, qreal value)
 {
@@ -133,21 +130,11 @@ QAbstractTextDocumentLayout *InPlaceLayout::create(QTextDocument *document)
     return new QTextDocumentLayout(document);
 }
 
+// The reckoning here mirrors Qt's private document layout (the layout of
+// a paragraph, its line heights, the root frame's margins) line by line.
 bool InPlaceLayout::inUse()
 {
-    return !qEnvironmentVariableIsSet("YAVO_QT_LAYOUT") && checkedAgainst(QT_VERSION_STR, qVersion());
-}
-
-// The private Qt code the layout mirrors may change in any release: the
-// headers built against and the library that runs (which may be another
-// release) must both be one it was checked against.
-bool InPlaceLayout::checkedAgainst(const QByteArray &builtWith, const QByteArray &running)
-{
-    const auto checked = [](const QByteArray &version) {
-        return std::find(std::begin(checkedQtVersions), std::end(checkedQtVersions), version)
-                != std::end(checkedQtVersions);
-    };
-    return checked(builtWith) && checked(running);
+    return QtPrivateGuard::allowed();
 }
 
 // Qt forgets the layout of the paragraphs a change reaches, which its

@@ -49,13 +49,11 @@ class InPlaceLayout : public QTextDocumentLayout
 public:
     explicit InPlaceLayout(QTextDocument *document);
 
-    // The layout for an editor's document: this one where the Qt in use is
-    // one it was checked against, else Qt's own. Setting YAVO_QT_LAYOUT in
-    // the environment has Qt's own in any case.
+    // The layout for an editor's document: this one where QtPrivateGuard
+    // allows Qt's private classes, else Qt's own.
     static QAbstractTextDocumentLayout *create(QTextDocument *document);
     // Whether create() gives this layout.
     static bool inUse();
-    static bool checkedAgainst(const QByteArray &builtWith, const QByteArray &running);
 
     // The position of the first paragraph the layout in progress has not
     // reached, the document's length once it has reached them all.
