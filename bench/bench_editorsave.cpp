@@ -4,8 +4,12 @@
 // file's size and the process's peak memory; run one format at a time
 // (--benchmark_filter=docx) to see what that format's save adds to the
 // memory the document itself takes ("save_extra_MB").
+// Beside the time of a save, the longest time the window's event loop did
+// not come round meanwhile ("longest_pause_ms"), also for the largest text
+// the budget admits saved as text and 500,000 short lines saved as HTML.
 
 #include "editor/unicodekaeditor.h"
+#include "editoridle.h"
 #include "peakmemory.h"
 #include "utils/utils.h"
 
@@ -13,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
+
+#include <map>
 
 #include <benchmark/benchmark.h>
 
@@ -60,25 +66,63 @@ UnicodeKaEditor &editor()
     return *editor;
 }
 
-void BM_EditorSave(benchmark::State &state, const char *suffix)
+// A document of one text, made once, laid out by nothing but the editor.
+UnicodeKaEditor &largeEditor(const QString &text)
 {
-    UnicodeKaEditor &e = editor();
+    static Utils utils;
+    static std::map<QString, UnicodeKaEditor *> editors;
+    UnicodeKaEditor *&e = editors[text.left(64) + QString::number(text.size())];
+    if (!e) {
+        e = new UnicodeKaEditor(&utils, 0, 0);
+        e->setPlainText(text);
+    }
+    return *e;
+}
+
+void measureSaves(benchmark::State &state, UnicodeKaEditor &e, const char *suffix)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("document.") + QLatin1String(suffix));
     e.setFileName(path);
     const double before = peakMegabytes();
+    double longestPause = 0;
     for (auto _ : state) {
         e.document()->setModified(true);
+        PauseMeter pauses;
         if (!e.saveFile())
             state.SkipWithError("the save failed");
+        longestPause = std::max(longestPause, pauses.longestMs());
     }
+    state.counters["longest_pause_ms"] = longestPause;
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["save_extra_MB"] = peakMegabytes() - before;
     reportPeakMemory(state);
 }
 
+void BM_EditorSave(benchmark::State &state, const char *suffix)
+{
+    measureSaves(state, editor(), suffix);
+}
+
+void BM_LargestTextSave(benchmark::State &state)
+{
+    const QString line = QStringLiteral(u"\u0C95\u0CA8\u0CCD\u0CA8\u0CA1 \u0CAA\u0CA0\u0CCD\u0CAF text ").repeated(12);
+    QString text;
+    // 64 MB in UTF-8, Kannada taking three bytes a letter.
+    while (text.size() < 24 * 1024 * 1024)
+        text += line + QLatin1Char('\n');
+    measureSaves(state, largeEditor(text), "txt");
+}
+
+void BM_ManyLinesHtmlSave(benchmark::State &state)
+{
+    measureSaves(state, largeEditor(QStringLiteral("ka\n").repeated(500000)), "html");
+}
+
 } // namespace
 
+BENCHMARK(BM_LargestTextSave)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ManyLinesHtmlSave)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_EditorSave, txt, "txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EditorSave, html, "html")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EditorSave, rtf, "rtf")->Unit(benchmark::kMillisecond);

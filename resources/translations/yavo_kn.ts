@@ -208,6 +208,17 @@ Pleae inform the error to </source>
     </message>
 </context>
 <context>
+    <name>FileWriteJob</name>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 ಉಳಿಸಲಾಗುತ್ತಿದೆ...</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation>%1 ಕಡತವನ್ನು ಬರೆಯಲಾಗುವುದಿಲ್ಲ: %2</translation>
+    </message>
+</context>
+<context>
     <name>FindAndReplaceDialog</name>
     <message>
         <source>Find &amp; Replace</source>
@@ -2044,10 +2055,6 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     <message>
         <source>Convert ANSI to Unicode</source>
         <translation>ANSI ಅನ್ನು ಯೂನಿಕೋಡ್‌ಗೆ ಪರಿವರ್ತಿಸು</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be written: %2</source>
-        <translation>%1 ಕಡತವನ್ನು ಬರೆಯಲಾಗುವುದಿಲ್ಲ: %2</translation>
     </message>
 </context>
 <context>

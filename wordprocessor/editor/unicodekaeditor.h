@@ -99,7 +99,7 @@ public:
     bool maybeSave(bool ask);
     QString defaultSaveName(const QString &path) const;
     // Pushes the file to the disk; on failure *error names the cause.
-    bool flushToDisk(QFileDevice &file, QString *error = nullptr);
+    static bool flushToDisk(QFileDevice &file, QString *error = nullptr);
     // Replaces the document by the stream's text. User input waits until the
     // text is in.
     void loadPlainText(QTextStream &stream);

@@ -3,11 +3,11 @@
 
 #include "editor/unicodekaeditor.h"
 
+#include "editor/filewritejob.h"
 #include "formats/documentcapacity.h"
 #include "formats/documentfile.h"
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
-#include "formats/html_writer.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTextDocumentWriter>
 #include <QTextStream>
 
@@ -30,34 +29,18 @@ namespace {
 // RTF and Nudi files are always written in the Western code page.
 const QByteArray rtfCodePage = QByteArrayLiteral("CP1252");
 
-// Writes the bytes whole. A device that takes only part of them says why
-// when asked for the rest: a full disk, a file-size limit.
-bool writeAll(QIODevice *device, const QByteArray &bytes, QString *error)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = device->write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            *error = device->errorString();
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
-// Qt's OpenDocument writer closes the device it wrote, which a file that
-// is only committed at the end cannot allow: it writes into memory first.
+// Qt's OpenDocument writer closes the device it wrote: it writes into
+// memory, never into a file that is only committed at the end.
 bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteArray &format,
                        QString *error)
 {
-    QBuffer buffer;
-    QTextDocumentWriter writer(&buffer, format);
+    QTextDocumentWriter writer(device, format);
     if (!writer.write(document)) {
         *error = QCoreApplication::translate("UnicodeKaEditor", "The document could not be written as %1.")
                          .arg(QString::fromLatin1(format));
         return false;
     }
-    return writeAll(device, buffer.data(), error);
+    return true;
 }
 
 QString notReadableAgain(const QString &reason)
@@ -76,26 +59,26 @@ bool writeWith(Writer &&writer, QIODevice *device, QTextDocument *document, QStr
     return false;
 }
 
-// Writes a text or HTML file through memory, and only when the file would
-// open again: the encoding chosen, the byte-order mark and the markup make
-// the file larger than the text, and a line separator in a paragraph a line
-// of its own.
-template <class Writer>
-bool writeReadableText(Writer &&writer, DocumentFile::Content content, QIODevice *device, QTextDocument *document,
-                       QString *error)
+bool writeWith(TxtWriter &&writer, QIODevice *device, const QString &text, QString *error)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!writeWith(std::forward<Writer>(writer), &buffer, document, error))
-        return false;
-    buffer.close();
-    buffer.open(QIODevice::ReadOnly);
-    const QString refusal = DocumentFile::textRefusal(&buffer, content);
-    if (!refusal.isEmpty()) {
-        *error = notReadableAgain(refusal);
-        return false;
-    }
-    return writeAll(device, buffer.data(), error);
+    if (writer.writeText(device, text))
+        return true;
+    *error = writer.errorString();
+    return false;
+}
+
+// The encoding chosen, the byte-order mark and the markup make a text or
+// HTML file larger than the text, and a line separator in a paragraph a
+// line of its own: such a file is written only when it would open again.
+FileWriteJob::Check opensAgainAs(DocumentFile::Content content)
+{
+    return [content](const QByteArray &bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QString refusal = DocumentFile::textRefusal(&buffer, content);
+        return refusal.isEmpty() ? refusal : notReadableAgain(refusal);
+    };
 }
 
 } // namespace
@@ -105,6 +88,10 @@ bool writeReadableText(Writer &&writer, DocumentFile::Content content, QIODevice
 // suffix or none, plain text. HTML and plain text are written in the codec
 // of the text encoding index, with a byte-order mark. The error names the
 // file and the cause.
+//
+// The document is turned into the file's bytes here, on the window's
+// thread, which alone may read it; the file is written from those bytes on
+// a thread of its own.
 bool UnicodeKaEditor::writeDocument(QString *error)
 {
     // What no reader takes (typed or pasted beyond it) is not written: the
@@ -114,57 +101,76 @@ bool UnicodeKaEditor::writeDocument(QString *error)
         *error = notReadableAgain(excess);
         return false;
     }
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // Not being able to start the file (no permission, no such folder, a
-        // read-only disk) says nothing of another program holding it.
-        *error = tr("The file %1 cannot be written: %2")
-                         .arg(QDir::toNativeSeparators(m_fileName), file.errorString());
-        return false;
-    }
     const QString suffix = QFileInfo(m_fileName).suffix().toLower();
     QTextDocument *doc = document();
-    bool written;
-    if (suffix == QLatin1String("odt") || suffix == QLatin1String("odf")) {
-        written = writeOpenDocument(&file, doc, suffix.toLatin1(), error);
-    } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
-        written = writeWith(RtfWriter(rtfCodePage), &file, doc, error);
-    } else if (DocxReader::suffixes().contains(suffix)) {
-        // A template or a macro-enabled package stays its own kind (without
-        // macros): as plain text it would be lost to every word processor.
-        DocxWriter writer;
-        writer.setFileSuffix(suffix);
-        written = writeWith(writer, &file, doc, error);
-    } else if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
-        written = writeReadableText(html_writer(Utils::codecName(m_textEncodingIndex)), DocumentFile::Html, &file,
-                                    doc, error);
+    const bool html = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+    const bool office = suffix == QLatin1String("odt") || suffix == QLatin1String("odf") || suffix == QLatin1String("rtf")
+            || suffix == QLatin1String("nudi") || DocxReader::suffixes().contains(suffix);
+    FileWriteJob::Bytes bytes;
+    if (office) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        bool written;
+        if (suffix == QLatin1String("odt") || suffix == QLatin1String("odf")) {
+            written = writeOpenDocument(&buffer, doc, suffix.toLatin1(), error);
+        } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
+            written = writeWith(RtfWriter(rtfCodePage), &buffer, doc, error);
+        } else {
+            // A template or a macro-enabled package stays its own kind
+            // (without macros): as plain text it would be lost to every word
+            // processor.
+            DocxWriter writer;
+            writer.setFileSuffix(suffix);
+            written = writeWith(writer, &buffer, doc, error);
+        }
+        if (!written) {
+            if (error->isEmpty())
+                *error = buffer.errorString();
+            return false;
+        }
+        bytes = [content = buffer.data()](QByteArray *out, QString *) {
+            *out = content;
+            return true;
+        };
     } else {
-        written = writeReadableText(TxtWriter(Utils::codecName(m_textEncodingIndex)), DocumentFile::PlainText,
-                                    &file, doc, error);
+        // Only the text is taken from the document here; its encoding, the
+        // larger part of the work, is done with the write.
+        bytes = [text = html ? doc->toHtml(QByteArray()) : doc->toPlainText(),
+                 codec = Utils::codecName(m_textEncodingIndex)](QByteArray *out, QString *reason) {
+            QBuffer buffer(out);
+            buffer.open(QIODevice::WriteOnly);
+            return writeWith(TxtWriter(codec), &buffer, text, reason);
+        };
     }
 
-    if (written && !flushToDisk(file, error))
-        written = false;
-    if (!written) {
-        if (error->isEmpty())
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return Platform::commitSaveFile(file, error);
+    FileWriteJob job(m_fileName, bytes);
+    if (!office)
+        job.setCheck(opensAgainAs(html ? DocumentFile::Html : DocumentFile::PlainText));
+    job.setFlush(&UnicodeKaEditor::flushToDisk);
+    return job.run(this, error);
 }
 
 bool UnicodeKaEditor::saveFile()
 {
+    // The window answers while the file is written: the editor may be gone,
+    // or its document changed by something other than the user, when the
+    // write returns.
+    const QPointer<UnicodeKaEditor> self(this);
+    const int revision = document()->revision();
     QString error;
     if (!writeDocument(&error)) {
+        if (!self)
+            return false;
         // The old file, if any, is as it was, and the document still counts
         // as unsaved.
         QMessageBox::information(this, tr("Save...") + Utils::displayName(),
                                  tr("Couldn't save the file!!\n\n%1").arg(error), QMessageBox::Ok);
         return false;
     }
-    document()->setModified(false);
+    if (!self)
+        return true;
+    if (document()->revision() == revision)
+        document()->setModified(false);
     updateWorkingDir();
     return true;
 }

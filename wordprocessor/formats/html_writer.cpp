@@ -1,10 +1,8 @@
 #include "formats/html_writer.h"
 
-#include "private/formatwriter_p.h"
-#include "private/unicodetext_p.h"
+#include "formats/txtwriter.h"
 
 #include <QTextDocument>
-#include <QTextStream>
 
 html_writer::html_writer(const QByteArray &encoding)
     : encoding(encoding)
@@ -13,17 +11,10 @@ html_writer::html_writer(const QByteArray &encoding)
 
 bool html_writer::write(QIODevice *device, QTextDocument *document)
 {
-    QTextStream stream(device);
-    UnicodeText::prepareForWriting(stream, encoding);
-    stream << document->toHtml(QByteArray());
-    // A device that refuses the bytes is a failed save, not a success.
-    stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        lastError = FormatWriter::deviceErrorText(device);
-        return false;
-    }
-    lastError.clear();
-    return true;
+    TxtWriter text(encoding);
+    const bool written = text.writeText(device, document->toHtml(QByteArray()));
+    lastError = text.errorString();
+    return written;
 }
 
 QString html_writer::errorString() const

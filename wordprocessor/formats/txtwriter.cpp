@@ -13,9 +13,14 @@ TxtWriter::TxtWriter(const QByteArray &encoding)
 
 bool TxtWriter::write(QIODevice *device, QTextDocument *document)
 {
+    return writeText(device, document->toPlainText());
+}
+
+bool TxtWriter::writeText(QIODevice *device, const QString &text)
+{
     QTextStream stream(device);
     UnicodeText::prepareForWriting(stream, encoding);
-    stream << document->toPlainText();
+    stream << text;
     // A device that refuses the bytes is a failed save, not a success.
     stream.flush();
     if (stream.status() != QTextStream::Ok) {

@@ -15,6 +15,9 @@ public:
     explicit TxtWriter(const QByteArray &encoding);
 
     bool write(QIODevice *device, QTextDocument *document);
+    // Writes a text taken from a document before, its HTML as well as its
+    // plain text: needs no document, on any thread.
+    bool writeText(QIODevice *device, const QString &text);
     // Why the last write failed; empty after a write that succeeded.
     QString errorString() const;
 

@@ -1,0 +1,123 @@
+// Writing a saved document's bytes off the window's thread.
+
+#include "editor/filewritejob.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <QLineEdit>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
+
+class TestFileWriteJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowAnswersWhileTheFileIsWritten();
+    void failureLeavesTheOldFile_data();
+    void failureLeavesTheOldFile();
+};
+
+namespace {
+
+FileWriteJob::Bytes given(const QByteArray &bytes)
+{
+    return [bytes](QByteArray *out, QString *) {
+        *out = bytes;
+        return true;
+    };
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace
+
+// The file is put on the disk only once the window's thread has come round
+// to a key the user pressed meanwhile; that key reaches its field after
+// the write, never while the document's bytes are on their way.
+void TestFileWriteJob::windowAnswersWhileTheFileIsWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.txt"));
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&field));
+
+    QSemaphore windowCameRound;
+    QString typedWhileWriting = QStringLiteral("(not looked at)");
+    QTimer::singleShot(0, &field, [&] {
+        QWindow *window = field.window()->windowHandle();
+        QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier,
+                                               QStringLiteral("x"));
+        QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier,
+                                               QStringLiteral("x"));
+        // The window's thread comes round again before the write may end.
+        QTimer::singleShot(50, &field, [&] {
+            typedWhileWriting = field.text();
+            windowCameRound.release();
+        });
+    });
+
+    const QByteArray bytes(3 * 1024 * 1024 + 17, 'k');
+    FileWriteJob job(path, given(bytes));
+    job.setFlush([&windowCameRound](QFileDevice &, QString *error) {
+        // A window held by the write would never come round: the write
+        // gives up instead of hanging the test.
+        if (windowCameRound.tryAcquire(1, 20000))
+            return true;
+        *error = QStringLiteral("the window did not answer while the file was written");
+        return false;
+    });
+    QString error;
+    QVERIFY2(job.run(&field, &error), qPrintable(error));
+    QCOMPARE(contentOf(path), bytes);
+    QCOMPARE(typedWhileWriting, QString());
+    QTRY_COMPARE(field.text(), QStringLiteral("x"));
+}
+
+void TestFileWriteJob::failureLeavesTheOldFile_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("flushed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bytes that would not open again") << true << true << QStringLiteral("would not open again");
+    QTest::newRow("a disk that does not take them") << false << false << QStringLiteral("disk full");
+}
+
+void TestFileWriteJob::failureLeavesTheOldFile()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, flushed);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.txt"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old text");
+    }
+    FileWriteJob job(path, given(QByteArray(2 * 1024 * 1024, 'n')));
+    job.setCheck([refused, reason](const QByteArray &) { return refused ? reason : QString(); });
+    job.setFlush([flushed, reason](QFileDevice &, QString *error) {
+        if (!flushed)
+            *error = reason;
+        return flushed;
+    });
+    QString error;
+    QVERIFY(!job.run(nullptr, &error));
+    QCOMPARE(error, reason);
+    QCOMPARE(contentOf(path), QByteArray("old text"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+}
+
+QTEST_MAIN(TestFileWriteJob)
+#include "tst_filewritejob.moc"

@@ -1,0 +1,113 @@
+#include "editor/filewritejob.h"
+
+#include "platform/filesync.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Small enough for the progress to move, large enough for the write to cost
+// no more than one call would.
+constexpr qint64 chunkSize = 1024 * 1024;
+// Progress shows only for a write that takes longer than this.
+constexpr int quietMilliseconds = 500;
+constexpr int progressSteps = 100;
+
+} // namespace
+
+FileWriteJob::FileWriteJob(const QString &path, const Bytes &bytes)
+    : m_path(path)
+    , m_bytes(bytes)
+{
+}
+
+void FileWriteJob::setCheck(const Check &check)
+{
+    m_check = check;
+}
+
+void FileWriteJob::setFlush(const Flush &flush)
+{
+    m_flush = flush;
+}
+
+bool FileWriteJob::run(QWidget *parent, QString *error)
+{
+    QString reason;
+    bool written = false;
+    const std::unique_ptr<QThread> thread(QThread::create([this, &reason, &written] { written = write(&reason); }));
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+
+    // Made only for a write that lasts: most saves are over before a
+    // dialog could be seen.
+    std::unique_ptr<QProgressDialog> progress;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!progress) {
+            progress.reset(new QProgressDialog(tr("Saving %1...").arg(QDir::toNativeSeparators(m_path)), QString(),
+                                               0, progressSteps, parent));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(0);
+            poll.setInterval(100);
+        }
+        const qint64 size = m_size.load();
+        progress->setValue(size > 0 ? int(m_written.load() * progressSteps / size) : 0);
+    });
+    poll.start(quietMilliseconds);
+
+    thread->start();
+    // User input waits for the loop's end: a key or a second save would
+    // change or write the document while its bytes are on their way.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    if (!written)
+        *error = reason;
+    return written;
+}
+
+bool FileWriteJob::write(QString *error)
+{
+    QByteArray bytes;
+    if (!m_bytes(&bytes, error))
+        return false;
+    if (m_check) {
+        *error = m_check(bytes);
+        if (!error->isEmpty())
+            return false;
+    }
+    m_size = bytes.size();
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // Not being able to start the file (no permission, no such folder, a
+        // read-only disk) says nothing of another program holding it.
+        *error = tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(m_path), file.errorString());
+        return false;
+    }
+    // A device that takes only part of the bytes says why when asked for
+    // the rest: a full disk, a file-size limit.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 put = file.write(bytes.constData() + done, qMin(chunkSize, bytes.size() - done));
+        if (put <= 0) {
+            *error = Platform::writeErrorText(&file);
+            file.cancelWriting();
+            return false;
+        }
+        done += put;
+        m_written = done;
+    }
+    if (m_flush && !m_flush(file, error)) {
+        if (error->isEmpty())
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return Platform::commitSaveFile(file, error);
+}

@@ -1,0 +1,58 @@
+#ifndef YAVO_FILEWRITEJOB_H
+#define YAVO_FILEWRITEJOB_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class QFileDevice;
+class QWidget;
+
+// Makes a saved file's bytes and writes them on a thread of its own, while
+// the window that saves goes on answering: it repaints and answers the
+// window manager, and what the user types or clicks waits until the file
+// is written, so nothing changes the document the bytes come from
+// meanwhile. The old file is replaced only when all of the new one is on
+// the disk; otherwise it stays as it was.
+//
+// The job's functions run on its thread: they may use nothing of the
+// document itself, only what was taken from it before.
+class FileWriteJob
+{
+    Q_DECLARE_TR_FUNCTIONS(FileWriteJob)
+
+public:
+    // Makes the file's bytes; false with the cause in *error.
+    using Bytes = std::function<bool(QByteArray *bytes, QString *error)>;
+    // Why the bytes must not be written (the file would not open again),
+    // or an empty text.
+    using Check = std::function<QString(const QByteArray &)>;
+    // Puts what was written on the disk; false with the cause in *error.
+    using Flush = std::function<bool(QFileDevice &, QString *)>;
+
+    FileWriteJob(const QString &path, const Bytes &bytes);
+
+    void setCheck(const Check &check);
+    void setFlush(const Flush &flush);
+
+    // Writes the file; a progress dialog over parent shows how far once the
+    // write lasts long enough to be noticed. False with the cause in
+    // *error.
+    bool run(QWidget *parent, QString *error);
+
+private:
+    bool write(QString *error);
+
+    const QString m_path;
+    const Bytes m_bytes;
+    Check m_check;
+    Flush m_flush;
+    // How many bytes are on their way, and how many written.
+    std::atomic<qint64> m_size{0};
+    std::atomic<qint64> m_written{0};
+};
+
+#endif
