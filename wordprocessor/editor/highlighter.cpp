@@ -98,17 +98,6 @@ constexpr int largestSliceShare = 25;
 // whole of a slice's time.
 constexpr int largestSliceLayout = 24 * 1024;
 
-// Where a document position ends up after an edit that removed and added
-// characters at from; a position inside the removed text goes to from.
-int movedPosition(int position, int from, int removed, int added)
-{
-    if (position < 0 || position <= from)
-        return position;
-    if (position >= from + removed)
-        return position - removed + added;
-    return from;
-}
-
 // A word character, as \w and \b of a regular expression count it, and the
 // joiners the layouts write inside a word (ಕಾರ್‍ಯ): a word of the list
 // spelt with one is one word, not two halves each misspelt.
@@ -327,13 +316,13 @@ void Highlighter::checkInSlices(int from, int to)
     if (m_nextToCheck >= 0) {
         // Slices under way go on to the end of both stretches (-1: the
         // document's end).
-        from = std::min(m_nextToCheck, from);
-        to = m_checkEnd < 0 || to < 0 ? -1 : std::max(m_checkEnd, to);
+        from = std::min(int(m_nextToCheck), from);
+        to = m_checkEnd < 0 || to < 0 ? -1 : std::max(int(m_checkEnd), to);
     }
     // Beyond the text kept checked around the view nothing is due.
-    from = std::max(from, m_windowFrom);
+    from = std::max(from, int(m_windowFrom));
     if (m_windowTo >= 0)
-        to = to < 0 ? m_windowTo : std::min(to, m_windowTo);
+        to = to < 0 ? m_windowTo : std::min(to, int(m_windowTo));
     if (to >= 0 && from >= to) {
         stopSlices();
         return;
@@ -480,8 +469,8 @@ void Highlighter::checkViewBeforePaint()
     const Changed changed = underlineView(view());
     if (changed.from < 0)
         return;
-    m_paintedFrom = m_paintedFrom < 0 ? changed.from : std::min(m_paintedFrom, changed.from);
-    m_paintedTo = std::max(m_paintedTo, changed.to);
+    m_paintedFrom = m_paintedFrom < 0 ? changed.from : std::min(int(m_paintedFrom), changed.from);
+    m_paintedTo = std::max(int(m_paintedTo), changed.to);
     QMetaObject::invokeMethod(this, &Highlighter::layOutPainted, Qt::QueuedConnection);
 }
 
@@ -491,8 +480,8 @@ void Highlighter::layOutPainted()
         return;
     // Edits since may have moved the text: what is marked stays in it.
     const int end = document()->characterCount() - 1;
-    const int from = std::min(m_paintedFrom, end);
-    const int to = std::min(m_paintedTo, end);
+    const int from = std::min(int(m_paintedFrom), end);
+    const int to = std::min(int(m_paintedTo), end);
     m_paintedFrom = m_paintedTo = -1;
     layOutAgain(from, to);
 }
@@ -561,8 +550,8 @@ void Highlighter::layOutAgain(int from, int to)
     // given the changes of a while at once, once it has reached the end.
     auto *inPlace = qobject_cast<InPlaceLayout *>(doc->documentLayout());
     if (!inPlace) {
-        m_layoutWaitFrom = m_layoutWaitFrom < 0 ? from : qMin(m_layoutWaitFrom, from);
-        m_layoutWaitTo = qMax(m_layoutWaitTo, to);
+        m_layoutWaitFrom = m_layoutWaitFrom < 0 ? from : qMin(int(m_layoutWaitFrom), from);
+        m_layoutWaitTo = qMax(int(m_layoutWaitTo), to);
         if (!m_layoutWait->isActive())
             m_layoutWait->start();
         return;
@@ -591,8 +580,8 @@ void Highlighter::layOutWaiting()
     if (doc && m_layoutWaitFrom >= 0) {
         // Edits since may have moved the text: what is marked stays in it.
         const int end = doc->characterCount() - 1;
-        const int from = qMin(m_layoutWaitFrom, end);
-        doc->markContentsDirty(from, qMin(m_layoutWaitTo, end) - from);
+        const int from = qMin(int(m_layoutWaitFrom), end);
+        doc->markContentsDirty(from, qMin(int(m_layoutWaitTo), end) - from);
         m_underlineChangePending = false;
     }
     m_layoutWaitFrom = m_layoutWaitTo = -1;
@@ -640,20 +629,11 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
     }
     m_underlineChangePending = false;
     const QScopedValueRollback<bool> inEdit(m_inEdit, true);
-    const int waitingEnd = movedPosition(m_waitingEnd, from, charsRemoved, charsAdded);
-    const QTextBlock waiting = waitingEnd >= 0 ? doc->findBlock(waitingEnd) : QTextBlock();
-    m_waitingEnd = -1;
-    m_uncheckedFrom = movedPosition(m_uncheckedFrom, from, charsRemoved, charsAdded);
-    m_windowFrom = movedPosition(m_windowFrom, from, charsRemoved, charsAdded);
-    m_windowTo = movedPosition(m_windowTo, from, charsRemoved, charsAdded);
     // The paragraphs edited are checked here: the others in view stay as
     // they were checked.
-    m_viewFrom = movedPosition(m_viewFrom, from, charsRemoved, charsAdded);
-    m_viewTo = movedPosition(m_viewTo, from, charsRemoved, charsAdded);
-    if (m_nextToCheck >= 0) {
-        m_nextToCheck = movedPosition(m_nextToCheck, from, charsRemoved, charsAdded);
-        m_checkEnd = movedPosition(m_checkEnd, from, charsRemoved, charsAdded);
-    }
+    m_positions.move(from, charsRemoved, charsAdded);
+    const QTextBlock waiting = m_waitingEnd >= 0 ? doc->findBlock(m_waitingEnd) : QTextBlock();
+    m_waitingEnd = -1;
 
     // Removed text leaves no paragraph of its own behind: the paragraphs
     // that hold what was added are all that changed.

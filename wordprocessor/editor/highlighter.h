@@ -1,6 +1,8 @@
 #ifndef YAVO_HIGHLIGHTER_H
 #define YAVO_HIGHLIGHTER_H
 
+#include "editor/positiontracker.h"
+
 #include <QPointer>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -162,9 +164,11 @@ private:
 
     // The editor whose text cursor tells where typing goes on, or null.
     QPointer<UnicodeKaEditor> m_editor;
+    // The document positions below follow the text through every edit.
+    PositionTracker m_positions;
     // The document position where the misspelled word that waits for its
     // underline ends, or -1.
-    int m_waitingEnd = -1;
+    PositionTracker::Position m_waitingEnd{&m_positions};
     // Underlines set through Qt's public API outside an edit leave the
     // paragraph's change pending, which the next edit reports as part of
     // its own: its end is then no longer where the typing ended.
@@ -172,23 +176,23 @@ private:
     bool m_inEdit = false;
     // Where the slices go on: the position of the next paragraph to check,
     // or -1 when no slice is due.
-    int m_nextToCheck = -1;
+    PositionTracker::Position m_nextToCheck{&m_positions};
     // The position where the slices stop, or -1 for the end of the document.
-    int m_checkEnd = -1;
+    PositionTracker::Position m_checkEnd{&m_positions};
     // The paragraphs last checked in the editor's view, as positions.
-    int m_viewFrom = -1;
-    int m_viewTo = -1;
+    PositionTracker::Position m_viewFrom{&m_positions};
+    PositionTracker::Position m_viewTo{&m_positions};
     // The paragraphs of a document taken over are not checked yet from
     // this position on; -1 when all are.
-    int m_uncheckedFrom = -1;
+    PositionTracker::Position m_uncheckedFrom{&m_positions};
     // The text kept checked, as positions: whole paragraphs, up to, not
     // including, m_windowTo, or to the end where that is -1.
-    int m_windowFrom = 0;
-    int m_windowTo = -1;
+    PositionTracker::Position m_windowFrom{&m_positions, 0};
+    PositionTracker::Position m_windowTo{&m_positions};
     // Paragraphs whose underlines changed as the view was painted, to be
     // laid out again after; -1 when none did.
-    int m_paintedFrom = -1;
-    int m_paintedTo = -1;
+    PositionTracker::Position m_paintedFrom{&m_positions};
+    PositionTracker::Position m_paintedTo{&m_positions};
     // Whether followView() is due from the event loop.
     bool m_followingView = false;
     // How many paragraphs a slice checks: adjusted so that checking and
@@ -197,8 +201,8 @@ private:
     QTimer *m_sliceTimer = nullptr;
     // What waits to be laid out again until Qt's own layout has reached the
     // end of the document; -1 when nothing does.
-    int m_layoutWaitFrom = -1;
-    int m_layoutWaitTo = -1;
+    PositionTracker::Position m_layoutWaitFrom{&m_positions};
+    PositionTracker::Position m_layoutWaitTo{&m_positions};
     QTimer *m_layoutWait = nullptr;
 
     int m_viewMargin;
