@@ -22,7 +22,7 @@ namespace Platform {
 namespace {
 
 constexpr char enginePathPrefix[] = "/org/freedesktop/IBus/Engine/Yavo/";
-// Qt windows left with a word unfinished whose word is kept for them.
+// Qt applications left with a word unfinished whose word is kept for them.
 constexpr int maxUnfinishedWords = 8;
 
 // A word a Qt field showed when its window lost the focus, with where the
