@@ -9,19 +9,37 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QList>
-#include <QPair>
+#include <QRect>
 #include <QSet>
 #include <QVector>
 
 #include <ibus.h>
+
+#include <optional>
 
 namespace Platform {
 
 namespace {
 
 constexpr char enginePathPrefix[] = "/org/freedesktop/IBus/Engine/Yavo/";
-// Qt windows left with a word unfinished whose word is kept for them.
+// Qt applications left with a word unfinished whose word is kept for them.
 constexpr int maxUnfinishedWords = 8;
+
+// A word a Qt field showed when its window lost the focus, with where the
+// field's cursor stood on the screen when the word began, if known.
+struct UnfinishedWord
+{
+    QByteArray context;
+    QString word;
+    std::optional<QRect> place;
+};
+
+// Where the application last said its cursor is, in screen coordinates.
+QRect cursorLocation(const IBusEngine *engine)
+{
+    const IBusRectangle &area = engine->cursor_area;
+    return QRect(area.x, area.y, area.width, area.height);
+}
 
 // Keys held for shortcuts: a key pressed with one of them is a command to
 // the application, not text.
@@ -140,9 +158,11 @@ public:
     void reportKeyStates(guint state, int virtualKey, bool up);
     void focusIn(IBusEngine *engine, const gchar *context, const gchar *client);
     void focusOut(IBusEngine *engine, const gchar *context);
-    void keepUnfinishedWord(const QByteArray &context, const QString &word);
-    QString takeUnfinishedWord(const QByteArray &context);
+    void keepUnfinishedWord(const UnfinishedWord &unfinished);
+    UnfinishedWord takeUnfinishedWord(const QByteArray &context);
+    void restoreUnfinishedWord(IBusEngine *engine);
     void contextChanged();
+    void cursorMoved(const QRect &location);
     void forget(IBusEngine *engine);
     void registerMenu(IBusEngine *engine);
 
@@ -152,6 +172,7 @@ public:
     void finishStep();
     void type(IBusEngine *engine, const KEYBDINPUT &key);
     void flushCommit(IBusEngine *engine);
+    void commit(IBusEngine *engine, const QString &text);
     void showPreedit(IBusEngine *engine, const QString &text);
     void startForwarding(IBusEngine *engine);
     void forwardKey(IBusEngine *engine, guint keysym, guint keycode, guint state);
@@ -166,6 +187,7 @@ public:
     static void onFocusOut(IBusEngine *engine, gpointer self);
     static void onFocusOutId(IBusEngine *engine, const gchar *objectPath, gpointer self);
     static void onContextChanged(IBusEngine *engine, gpointer self);
+    static void onSetCursorLocation(IBusEngine *engine, gint x, gint y, gint width, gint height, gpointer self);
     static void onPropertyActivate(IBusEngine *engine, const gchar *name, guint state, gpointer self);
     static void onDestroy(IBusEngine *engine, gpointer self);
 
@@ -178,6 +200,8 @@ public:
     // The engine whose key is being handled, else the one with the focus.
     IBusEngine *keyEngine = nullptr;
     IBusEngine *focusedEngine = nullptr;
+    // The input context the focused engine serves, when the daemon names it.
+    QByteArray focusedContext;
     IBusPreeditFocusMode preeditMode = IBUS_ENGINE_PREEDIT_COMMIT;
     bool scrollLockToggled = false;
     quint32 lastError = 0;
@@ -187,6 +211,11 @@ public:
     // shows of it.
     QString preedit;
     QString shownPreedit;
+    // Where the application's cursor stood when it began to show the
+    // pre-edit; unknown until the application has said where a commit
+    // just before left it.
+    std::optional<QRect> preeditPlace;
+    bool commitUnreported = false;
     // Of the step under way: text that goes out before anything else does,
     // and whether its output goes through the application's key queue.
     IBusEngine *stepEngine = nullptr;
@@ -198,9 +227,9 @@ public:
     QChar pendingHighSurrogate;
     // Keys whose press went out forwarded; their releases follow them.
     QSet<quint64> forwardedPresses;
-    // Words shown in Qt fields whose window lost the focus, with their
-    // input contexts, oldest first, until the field has it again.
-    QList<QPair<QByteArray, QString>> unfinishedWords;
+    // Words shown in Qt fields whose window lost the focus, oldest first,
+    // until the next key in their input context.
+    QList<UnfinishedWord> unfinishedWords;
 };
 
 IBusKeyboardBackendPrivate::~IBusKeyboardBackendPrivate()
@@ -291,6 +320,7 @@ void IBusKeyboardBackendPrivate::withdrawEngine()
         g_signal_handlers_disconnect_by_data(engine, this);
     engines.clear();
     focusedEngine = nullptr;
+    focusedContext.clear();
     keyEngine = nullptr;
     // A new daemon names its input contexts anew.
     unfinishedWords.clear();
@@ -321,6 +351,7 @@ IBusEngine *IBusKeyboardBackendPrivate::createEngine(const gchar *name)
     g_signal_connect(engine, "focus-in-id", G_CALLBACK(onFocusInId), this);
     g_signal_connect(engine, "focus-out", G_CALLBACK(onFocusOut), this);
     g_signal_connect(engine, "focus-out-id", G_CALLBACK(onFocusOutId), this);
+    g_signal_connect(engine, "set-cursor-location", G_CALLBACK(onSetCursorLocation), this);
     g_signal_connect(engine, "reset", G_CALLBACK(onContextChanged), this);
     g_signal_connect(engine, "enable", G_CALLBACK(onContextChanged), this);
     g_signal_connect(engine, "disable", G_CALLBACK(onContextChanged), this);
@@ -348,6 +379,8 @@ bool IBusKeyboardBackendPrivate::processKeyEvent(IBusEngine *engine, guint keysy
     // itself) are system keys.
     const bool system = (state & IBUS_MOD1_MASK) || virtualKey == VK_LMENU || virtualKey == VK_RMENU;
     const quintptr message = up ? (system ? WM_SYSKEYUP : WM_KEYUP) : (system ? WM_SYSKEYDOWN : WM_KEYDOWN);
+
+    restoreUnfinishedWord(engine);
 
     keyEngine = engine;
     beginStep(engine);
@@ -431,13 +464,10 @@ void IBusKeyboardBackendPrivate::reportKeyStates(guint state, int virtualKey, bo
 void IBusKeyboardBackendPrivate::focusIn(IBusEngine *engine, const gchar *context, const gchar *client)
 {
     focusedEngine = engine;
+    focusedContext = context ? QByteArray(context) : QByteArray();
     preeditMode = commitsPreeditItself(client) ? IBUS_ENGINE_PREEDIT_CLEAR : IBUS_ENGINE_PREEDIT_COMMIT;
     registerMenu(engine);
     contextChanged();
-    // Before anything typed from now on.
-    const QString word = context ? takeUnfinishedWord(QByteArray(context)) : QString();
-    if (!word.isEmpty())
-        ibus_engine_commit_text(engine, ibus_text_new_from_string(word.toUtf8().constData()));
 }
 
 void IBusKeyboardBackendPrivate::focusOut(IBusEngine *engine, const gchar *context)
@@ -447,32 +477,49 @@ void IBusKeyboardBackendPrivate::focusOut(IBusEngine *engine, const gchar *conte
     // its window, and resets the input method first, which has cleared the
     // pre-edit by now; when its window loses the focus it commits nothing,
     // and the field itself is out of reach until it has the focus again
-    // (the daemon gives the engine to the next field at once): the word
-    // goes into it then.
+    // (the daemon gives the engine to the next field at once): the word is
+    // kept until the application's next key.
     if (preeditMode == IBUS_ENGINE_PREEDIT_CLEAR && context && !shownPreedit.isEmpty())
-        keepUnfinishedWord(QByteArray(context), shownPreedit);
-    if (focusedEngine == engine)
+        keepUnfinishedWord({QByteArray(context), shownPreedit, preeditPlace});
+    if (focusedEngine == engine) {
         focusedEngine = nullptr;
+        focusedContext.clear();
+    }
     contextChanged();
 }
 
-void IBusKeyboardBackendPrivate::keepUnfinishedWord(const QByteArray &context, const QString &word)
+void IBusKeyboardBackendPrivate::keepUnfinishedWord(const UnfinishedWord &unfinished)
 {
-    takeUnfinishedWord(context);
-    // A field closed before it had the focus again leaves its word behind:
+    takeUnfinishedWord(unfinished.context);
+    // An application that ends before its next key leaves its word behind:
     // only the latest few are kept.
     if (unfinishedWords.size() == maxUnfinishedWords)
         unfinishedWords.removeFirst();
-    unfinishedWords.append({context, word});
+    unfinishedWords.append(unfinished);
 }
 
-QString IBusKeyboardBackendPrivate::takeUnfinishedWord(const QByteArray &context)
+UnfinishedWord IBusKeyboardBackendPrivate::takeUnfinishedWord(const QByteArray &context)
 {
     for (int i = 0; i < unfinishedWords.size(); ++i) {
-        if (unfinishedWords.at(i).first == context)
-            return unfinishedWords.takeAt(i).second;
+        if (unfinishedWords.at(i).context == context)
+            return unfinishedWords.takeAt(i);
     }
-    return QString();
+    return UnfinishedWord();
+}
+
+// A Qt application has one input context for all its windows and fields,
+// and tells the daemon it has the focus again only with its next key, after
+// any click has moved its cursor; where the cursor stands on the screen is
+// then all that tells the field and the place. The kept word goes in only
+// where the cursor stood when the word began, ahead of what the key types;
+// anywhere else it is dropped, since it belongs to no other place.
+void IBusKeyboardBackendPrivate::restoreUnfinishedWord(IBusEngine *engine)
+{
+    if (engine != focusedEngine || focusedContext.isEmpty() || unfinishedWords.isEmpty())
+        return;
+    const UnfinishedWord unfinished = takeUnfinishedWord(focusedContext);
+    if (!unfinished.word.isEmpty() && unfinished.place == cursorLocation(engine))
+        commit(engine, unfinished.word);
 }
 
 // Another application or field, the caret moved by other means than keys,
@@ -491,8 +538,10 @@ void IBusKeyboardBackendPrivate::contextChanged()
 void IBusKeyboardBackendPrivate::forget(IBusEngine *engine)
 {
     engines.removeAll(engine);
-    if (focusedEngine == engine)
+    if (focusedEngine == engine) {
         focusedEngine = nullptr;
+        focusedContext.clear();
+    }
     if (keyEngine == engine)
         keyEngine = nullptr;
     if (stepEngine == engine)
@@ -575,12 +624,31 @@ void IBusKeyboardBackendPrivate::flushCommit(IBusEngine *engine)
     // focus moves before the next update.
     if (!shownPreedit.isEmpty())
         showPreedit(engine, QString());
-    ibus_engine_commit_text(engine, ibus_text_new_from_string(commitText.toUtf8().constData()));
+    commit(engine, commitText);
     commitText.clear();
+}
+
+void IBusKeyboardBackendPrivate::commit(IBusEngine *engine, const QString &text)
+{
+    ibus_engine_commit_text(engine, ibus_text_new_from_string(text.toUtf8().constData()));
+    commitUnreported = true;
+}
+
+// An application tells where its cursor stands after each change, the
+// engine's commits included, in the order it takes them.
+void IBusKeyboardBackendPrivate::cursorMoved(const QRect &location)
+{
+    if (!commitUnreported)
+        return;
+    commitUnreported = false;
+    if (!shownPreedit.isEmpty() && !preeditPlace)
+        preeditPlace = location;
 }
 
 void IBusKeyboardBackendPrivate::showPreedit(IBusEngine *engine, const QString &text)
 {
+    if (shownPreedit.isEmpty() && !text.isEmpty())
+        preeditPlace = commitUnreported ? std::nullopt : std::make_optional(cursorLocation(engine));
     const int length = characterCount(text);
     IBusText *shown = ibus_text_new_from_string(text.toUtf8().constData());
     if (length > 0)
@@ -656,6 +724,12 @@ void IBusKeyboardBackendPrivate::onFocusOut(IBusEngine *engine, gpointer self)
 void IBusKeyboardBackendPrivate::onFocusOutId(IBusEngine *engine, const gchar *objectPath, gpointer self)
 {
     static_cast<IBusKeyboardBackendPrivate *>(self)->focusOut(engine, objectPath);
+}
+
+void IBusKeyboardBackendPrivate::onSetCursorLocation(IBusEngine *, gint x, gint y, gint width, gint height,
+                                                     gpointer self)
+{
+    static_cast<IBusKeyboardBackendPrivate *>(self)->cursorMoved(QRect(x, y, width, height));
 }
 
 void IBusKeyboardBackendPrivate::onContextChanged(IBusEngine *, gpointer self)

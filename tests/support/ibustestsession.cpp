@@ -335,6 +335,7 @@ void IBusTestClient::setText(const QString &text)
 {
     m_text = text;
     m_caret = text.size();
+    reportCaret();
 }
 
 // The pre-edit ends where it was shown; a pre-edit the field keeps goes
@@ -347,6 +348,7 @@ void IBusTestClient::moveCaret(int position, bool reset)
         synchronize(m_context);
     }
     m_caret = qBound(0, position, m_text.size());
+    reportCaret();
 }
 
 void IBusTestClient::focusOut()
@@ -387,6 +389,7 @@ void IBusTestClient::insert(const QString &text)
 {
     m_text.insert(m_caret, text);
     m_caret += text.size();
+    reportCaret();
 }
 
 void IBusTestClient::remove(int offset, int characters)
@@ -398,6 +401,15 @@ void IBusTestClient::remove(int offset, int characters)
         m_caret -= end - start;
     else if (m_caret > start)
         m_caret = start;
+    reportCaret();
+}
+
+// Where the caret stands on the screen, as a toolkit tells the daemon after
+// each move, whether the field has the focus or not: 10 pixels a UTF-16
+// code unit.
+void IBusTestClient::reportCaret()
+{
+    ibus_input_context_set_cursor_location(m_context, 10 * m_caret, 0, 1, 20);
 }
 
 // What an application does with a key it gets: Backspace deletes, Enter

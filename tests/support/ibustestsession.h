@@ -95,7 +95,8 @@ public:
     QString preedit() const { return m_preeditVisible ? m_preedit : QString(); }
     void setText(const QString &text);
     // The user puts the caret elsewhere with the mouse; a field that resets
-    // its input method on such moves resets it.
+    // its input method on such moves resets it. The field tells the daemon
+    // where its caret is now, as it does after every change.
     void moveCaret(int position, bool reset);
     // The field loses the keyboard focus (its window does, for a Qt
     // field) and gets it back.
@@ -128,6 +129,7 @@ private:
     struct Signals;
     void insert(const QString &text);
     void remove(int offset, int characters);
+    void reportCaret();
     void applyForwardedKey(quint32 keysym, quint32 state);
     void commitOwnPreedit();
     bool waitUntil(const std::function<bool()> &condition, int timeoutMs);

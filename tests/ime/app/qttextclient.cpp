@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTextEdit>
 #include <QThread>
@@ -18,22 +19,31 @@
 
 namespace {
 
-class Client : public QWidget
+void answer(const std::string &line)
+{
+    std::cout << line << std::endl;
+}
+
+// One top-level window: its two fields, and what each shows of the input
+// method's pre-edit.
+class Window : public QWidget
 {
 public:
-    Client()
+    Window()
     {
         setWindowTitle(QStringLiteral("yavo-qt-client"));
         resize(600, 300);
         auto *layout = new QVBoxLayout(this);
-        layout->addWidget(&m_entry);
-        layout->addWidget(&m_view);
-        connect(&m_entry, &QLineEdit::textChanged, this, [this] { onChanged(); });
-        connect(&m_view, &QTextEdit::textChanged, this, [this] { onChanged(); });
-        connect(&m_commands, &QSocketNotifier::activated, this, [this] { onCommand(); });
-        m_entry.installEventFilter(this);
-        m_view.installEventFilter(this);
+        layout->addWidget(&entry);
+        layout->addWidget(&view);
+        entry.installEventFilter(this);
+        view.installEventFilter(this);
     }
+
+    QLineEdit entry;
+    QTextEdit view;
+    QString entryPreedit;
+    QString viewPreedit;
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -45,32 +55,82 @@ protected:
         }
     }
 
-    // What the field shows of the input method's pre-edit.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::InputMethod)
-            (watched == &m_entry ? m_entryPreedit : m_viewPreedit) = static_cast<QInputMethodEvent *>(event)->preeditString();
+            (watched == &entry ? entryPreedit : viewPreedit) = static_cast<QInputMethodEvent *>(event)->preeditString();
         return QWidget::eventFilter(watched, event);
     }
 
 private:
-    QWidget *field(const std::string &name) { return name == "entry" ? static_cast<QWidget *>(&m_entry) : &m_view; }
+    bool m_announced = false;
+};
+
+// The first window's fields are "entry" and "view", those of a second
+// window "entry2" and "view2".
+class Client : public QObject
+{
+public:
+    Client()
+    {
+        m_first = openWindow();
+        connect(&m_commands, &QSocketNotifier::activated, this, [this] { onCommand(); });
+    }
+    ~Client() override
+    {
+        delete m_first;
+        delete m_second;
+    }
+
+private:
+    Window *openWindow()
+    {
+        auto *window = new Window;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(&window->entry, &QLineEdit::textChanged, this, [this] { onChanged(); });
+        connect(&window->view, &QTextEdit::textChanged, this, [this] { onChanged(); });
+        window->show();
+        return window;
+    }
+
+    Window *windowOf(const std::string &name) const
+    {
+        return name.back() == '2' ? m_second.data() : m_first.data();
+    }
+
+    QWidget *field(const std::string &name) const
+    {
+        Window *window = windowOf(name);
+        if (!window)
+            return nullptr;
+        return name.compare(0, 5, "entry") == 0 ? static_cast<QWidget *>(&window->entry) : &window->view;
+    }
 
     QString text(const std::string &name) const
     {
-        return name == "entry" ? m_entry.text() : m_view.toPlainText();
+        Window *window = windowOf(name);
+        if (!window)
+            return QString();
+        return name.compare(0, 5, "entry") == 0 ? window->entry.text() : window->view.toPlainText();
     }
 
-    static void answer(const std::string &line)
+    QString preedit(const std::string &name) const
     {
-        std::cout << line << std::endl;
+        Window *window = windowOf(name);
+        if (!window)
+            return QString();
+        return name.compare(0, 5, "entry") == 0 ? window->entryPreedit : window->viewPreedit;
     }
 
     void onChanged()
     {
         if (m_stallMsecs <= 0)
             return;
-        if (text(m_entry.hasFocus() ? "entry" : "view").size() >= m_stallLength) {
+        QWidget *focused = QApplication::focusWidget();
+        const QString now = qobject_cast<QLineEdit *>(focused) ? static_cast<QLineEdit *>(focused)->text()
+            : qobject_cast<QTextEdit *>(focused)                ? static_cast<QTextEdit *>(focused)->toPlainText()
+                                                                : QString();
+        if (now.size() >= m_stallLength) {
             const int msecs = m_stallMsecs;
             m_stallMsecs = 0;
             QThread::msleep(ulong(msecs));
@@ -91,22 +151,39 @@ private:
             command.resize(space);
         }
         if (command == "focus") {
-            activateWindow();
-            field(argument)->setFocus(Qt::OtherFocusReason);
+            QWidget *widget = field(argument);
+            if (!widget) {
+                answer("error no field " + argument);
+                return;
+            }
+            widget->window()->activateWindow();
+            widget->setFocus(Qt::OtherFocusReason);
             answer("ok");
         } else if (command == "text") {
             answer("text " + text(argument).toUtf8().toHex().toStdString());
         } else if (command == "preedit") {
-            const QString &preedit = argument == "entry" ? m_entryPreedit : m_viewPreedit;
-            answer("text " + preedit.toUtf8().toHex().toStdString());
+            answer("text " + preedit(argument).toUtf8().toHex().toStdString());
         } else if (command == "clear") {
-            m_entry.clear();
-            m_view.clear();
+            for (Window *window : {m_first.data(), m_second.data()}) {
+                if (window) {
+                    window->entry.clear();
+                    window->view.clear();
+                }
+            }
             answer("ok");
         } else if (command == "stall") {
             const auto second = argument.find(' ');
             m_stallMsecs = std::stoi(argument.substr(0, second));
             m_stallLength = std::stoi(argument.substr(second + 1));
+            answer("ok");
+        } else if (command == "open") {
+            if (m_second)
+                answer("error a second window is open");
+            else
+                m_second = openWindow();
+        } else if (command == "close") {
+            if (m_first)
+                m_first->close();
             answer("ok");
         } else if (command == "quit") {
             QApplication::quit();
@@ -115,12 +192,9 @@ private:
         }
     }
 
-    QLineEdit m_entry;
-    QTextEdit m_view;
-    QString m_entryPreedit;
-    QString m_viewPreedit;
+    QPointer<Window> m_first;
+    QPointer<Window> m_second;
     QSocketNotifier m_commands{fileno(stdin), QSocketNotifier::Read};
-    bool m_announced = false;
     int m_stallMsecs = 0;
     int m_stallLength = 0;
 };
@@ -130,7 +204,8 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Closing the first window leaves the second one typing.
+    app.setQuitOnLastWindowClosed(false);
     Client client;
-    client.show();
     return app.exec();
 }

@@ -65,6 +65,17 @@ bool TextClient::stall(int msecs, int length)
     return ask(QStringLiteral("stall %1 %2").arg(msecs).arg(length)) == QLatin1String("ok");
 }
 
+QString TextClient::openSecondWindow()
+{
+    const QString ready = ask(QStringLiteral("open"));
+    return ready.startsWith(QLatin1String("ready ")) ? ready.mid(6) : QString();
+}
+
+bool TextClient::closeFirstWindow()
+{
+    return ask(QStringLiteral("close")) == QLatin1String("ok");
+}
+
 // Sends the command (none: only waits) and returns the answer line.
 QString TextClient::ask(const QString &command)
 {

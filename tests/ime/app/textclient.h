@@ -7,7 +7,8 @@
 
 // A window with a one-line field ("entry") and a multi-line one ("view"),
 // made by a small program of a toolkit (gtktextclient.py, qttextclient)
-// that the test drives over its standard input.
+// that the test drives over its standard input. The program may show a
+// second window ("entry2", "view2") and close its first one.
 class TextClient
 {
 public:
@@ -31,6 +32,9 @@ public:
     // Once the focused field holds `length` characters, the program is
     // busy for msecs milliseconds.
     bool stall(int msecs, int length);
+    // Shows the second window; its X window, or an empty string.
+    QString openSecondWindow();
+    bool closeFirstWindow();
 
 private:
     QString ask(const QString &command);

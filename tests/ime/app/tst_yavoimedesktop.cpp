@@ -25,6 +25,7 @@
 #include <ibus.h>
 
 #include <map>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -48,6 +49,16 @@ struct Row
 {
     const char *toolkit;
     bool sync;
+};
+
+// Where the user goes on with typing after a word was left in the pre-edit
+// of a window's one-line field and another application's window was
+// clicked.
+enum ComeBack {
+    AnotherField, // a click into the window's other field
+    AnotherPlace, // a click inside the word typed before
+    SecondWindow, // a click into another window of the same application
+    ClosedWindow, // the same, once the first window was closed
 };
 
 // What the pipeline types for the keys with the default settings.
@@ -143,12 +154,15 @@ private Q_SLOTS:
     void typesWhatTheConvertersGive();
     void windowSwitchKeepsTheWord_data();
     void windowSwitchKeepsTheWord();
+    void keptWordGoesNowhereElse_data();
+    void keptWordGoesNowhereElse();
     void oneNotificationPerChange();
     void daemonRestarts();
 
 private:
     bool startServices();
     TextClient *client(const QString &toolkit, bool sync);
+    std::unique_ptr<TextClient> startClient(const QString &toolkit, bool sync);
     QStringList imeWarnings();
     QStringList notificationBodies() const;
 
@@ -237,13 +251,19 @@ TextClient *TestYavoIMEDesktop::client(const QString &toolkit, bool sync)
 {
     const QString name = toolkit + (sync ? QStringLiteral(" sync") : QStringLiteral(" async"));
     std::unique_ptr<TextClient> &client = m_clients[name];
-    if (client)
-        return client.get();
+    if (!client)
+        client = startClient(toolkit, sync);
+    return client.get();
+}
+
+// Starts a client; a test that closes its windows keeps one of its own.
+std::unique_ptr<TextClient> TestYavoIMEDesktop::startClient(const QString &toolkit, bool sync)
+{
     QProcessEnvironment environment = m_desktop.environment();
     environment.insert(QStringLiteral("GTK_IM_MODULE"), QStringLiteral("ibus"));
     environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));
     environment.insert(QStringLiteral("IBUS_ENABLE_SYNC_MODE"), sync ? QStringLiteral("1") : QStringLiteral("0"));
-    client = std::make_unique<TextClient>();
+    auto client = std::make_unique<TextClient>();
     const bool started = toolkit == QLatin1String("gtk")
         ? client->start(QStringLiteral(YAVO_SYSTEM_PYTHON3), {QStringLiteral(YAVO_GTK_TEXT_CLIENT)}, environment)
         : client->start(QStringLiteral(YAVO_QT_TEXT_CLIENT), QStringList(), environment);
@@ -251,7 +271,7 @@ TextClient *TestYavoIMEDesktop::client(const QString &toolkit, bool sync)
         qWarning("%s", qPrintable(client->errorString()));
         client.reset();
     }
-    return client.get();
+    return client;
 }
 
 QStringList TestYavoIMEDesktop::imeWarnings()
@@ -340,7 +360,9 @@ void TestYavoIMEDesktop::windowSwitchKeepsTheWord()
     TextClient *other = client(toolkit == QLatin1String("gtk") ? QStringLiteral("qt") : QStringLiteral("gtk"), true);
     QVERIFY(other);
     QVERIFY(m_desktop.move(window->window(), 0, 0));
+    // On top of the other clients' windows, so that the click reaches it.
     QVERIFY(m_desktop.move(other->window(), 640, 0));
+    QVERIFY(m_desktop.activate(other->window()));
     QVERIFY(other->clear());
 
     const QString field = QStringLiteral("entry");
@@ -370,6 +392,104 @@ void TestYavoIMEDesktop::windowSwitchKeepsTheWord()
     const QString expected = word + converted(next);
     QTRY_COMPARE_WITH_TIMEOUT(window->text(field), expected, 10000);
     QCOMPARE(window->preedit(field), QString());
+    QCOMPARE(other->text(QStringLiteral("entry")), QString());
+    QCOMPARE(other->text(QStringLiteral("view")), QString());
+}
+
+void TestYavoIMEDesktop::keptWordGoesNowhereElse_data()
+{
+    QTest::addColumn<QString>("toolkit");
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<int>("comeBack");
+
+    const std::pair<ComeBack, const char *> ways[] = {
+        {AnotherField, "the other field"},
+        {AnotherPlace, "inside the word before"},
+        {SecondWindow, "the second window"},
+        {ClosedWindow, "the second window, the first one closed"},
+    };
+    for (const auto &way : ways) {
+        for (const Row &row : {Row{"gtk", false}, Row{"qt", false}, Row{"qt", true}}) {
+            QTest::addRow("%s, %s input module, back into %s", row.toolkit, row.sync ? "sync" : "async", way.second)
+                << QString::fromLatin1(row.toolkit) << row.sync << int(way.first);
+        }
+    }
+}
+
+// A word in the pre-edit of a field when the user clicks another
+// application's window, and the user comes back somewhere else than that
+// field at that place: the word appears at most once, in that field at
+// that place (a GTK field has it when its window loses the focus), and
+// nowhere else; what is typed next lands where the user clicked.
+void TestYavoIMEDesktop::keptWordGoesNowhereElse()
+{
+    QFETCH(QString, toolkit);
+    QFETCH(bool, sync);
+    QFETCH(int, comeBack);
+
+    const std::unique_ptr<TextClient> window = startClient(toolkit, sync);
+    QVERIFY(window);
+    TextClient *other = client(toolkit == QLatin1String("gtk") ? QStringLiteral("qt") : QStringLiteral("gtk"), true);
+    QVERIFY(other);
+    QVERIFY(m_desktop.move(window->window(), 0, 0));
+    // On top of the other clients' windows, so that the click reaches it.
+    QVERIFY(m_desktop.move(other->window(), 640, 0));
+    QVERIFY(m_desktop.activate(other->window()));
+    QVERIFY(other->clear());
+    QString second;
+    if (comeBack == SecondWindow || comeBack == ClosedWindow) {
+        second = window->openSecondWindow();
+        QVERIFY(!second.isEmpty());
+        QVERIFY(m_desktop.move(second, 0, 400));
+    }
+
+    const QString before = comeBack == AnotherPlace ? QStringLiteral("namaskAra ") : QString();
+    const QString prefix = converted(before);
+    const QString word = converted(QStringLiteral("kanna"));
+    QVERIFY(m_desktop.activate(window->window()));
+    QVERIFY(window->focus(QStringLiteral("entry")));
+    QVERIFY(m_desktop.type(before + QStringLiteral("kanna"), 40));
+    QTRY_COMPARE_WITH_TIMEOUT(window->preedit(QStringLiteral("entry")), word, 10000);
+    QCOMPARE(window->text(QStringLiteral("entry")), prefix);
+
+    QVERIFY(m_desktop.click(other->window(), 100, 100));
+    if (toolkit == QLatin1String("gtk"))
+        QTRY_COMPARE_WITH_TIMEOUT(window->text(QStringLiteral("entry")), prefix + word, 10000);
+    if (comeBack == ClosedWindow)
+        QVERIFY(window->closeFirstWindow());
+
+    QString field = QStringLiteral("entry");
+    switch (comeBack) {
+    case AnotherField:
+        field = QStringLiteral("view");
+        QVERIFY(m_desktop.click(window->window(), 300, 150));
+        break;
+    case AnotherPlace:
+        QVERIFY(m_desktop.click(window->window(), 30, 20));
+        break;
+    default:
+        field = QStringLiteral("entry2");
+        QVERIFY(m_desktop.click(second, 300, 20));
+        break;
+    }
+    const QString next = converted(QStringLiteral(" ka "));
+    QVERIFY(m_desktop.type(QStringLiteral(" ka "), 40));
+    QTRY_VERIFY_WITH_TIMEOUT(window->text(field).contains(next), 10000);
+    QCOMPARE(window->preedit(field), QString());
+
+    // The field where the word was typed holds it at most once, after
+    // what was typed before it.
+    const QStringList typedThere = {prefix, prefix + word};
+    QString rest = window->text(field);
+    rest.remove(rest.indexOf(next), next.size());
+    if (comeBack == AnotherPlace) {
+        QVERIFY2(typedThere.contains(rest), qPrintable(window->text(field)));
+        QVERIFY2(!window->text(field).endsWith(next), "the click missed the word before");
+    } else {
+        QVERIFY2(rest.isEmpty(), qPrintable(window->text(field)));
+        if (comeBack != ClosedWindow)
+            QVERIFY2(typedThere.contains(window->text(QStringLiteral("entry"))), qPrintable(window->text(QStringLiteral("entry"))));
+    }
     QCOMPARE(other->text(QStringLiteral("entry")), QString());
     QCOMPARE(other->text(QStringLiteral("view")), QString());
 }

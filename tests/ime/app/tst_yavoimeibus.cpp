@@ -327,7 +327,8 @@ void TestYavoIMEIBus::forwardedKeysPass()
 
 // "k", the user clicks elsewhere in the text, into another field or into
 // another window and back, "a": the pre-edit ends where it was, exactly
-// once, whoever commits it.
+// once, whoever commits it. A Qt field that comes back with its caret
+// elsewhere has lost it: the word goes nowhere else.
 void TestYavoIMEIBus::preeditEndsOnce_data()
 {
     QTest::addColumn<IBusTestClient::Kind>("kind");
@@ -340,6 +341,8 @@ void TestYavoIMEIBus::preeditEndsOnce_data()
     QTest::newRow("caret moved, Qt commits") << IBusTestClient::QtClient << "caret" << clicked;
     QTest::newRow("focus moved, the daemon commits") << IBusTestClient::PlainClient << "focus" << refocused;
     QTest::newRow("window left, the engine commits on return") << IBusTestClient::QtClient << "focus" << refocused;
+    QTest::newRow("window left, back elsewhere, the engine drops it")
+        << IBusTestClient::QtClient << "focus, caret" << QStringLiteral("hel") + a + QStringLiteral("lo ");
     // Without a reset the pre-edit goes with the caret and goes on.
     QTest::newRow("caret moved without a reset") << IBusTestClient::PlainClient << "silent caret"
                                                  << QStringLiteral("\u0C95hello ");
@@ -357,8 +360,10 @@ void TestYavoIMEIBus::preeditEndsOnce()
     field->type(QStringLiteral("k"));
     if (move == QLatin1String("caret")) {
         field->moveCaret(3, true);
-    } else if (move == QLatin1String("focus")) {
+    } else if (move.startsWith(QLatin1String("focus"))) {
         field->focusOut();
+        if (move.endsWith(QLatin1String("caret")))
+            field->moveCaret(3, false);
         field->focusIn();
     } else {
         field->moveCaret(0, false);
