@@ -10,6 +10,7 @@
 #include "widgets/unicodelineedit.h"
 
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QMessageBox>
 
 namespace {
@@ -81,7 +82,9 @@ void FindAndReplaceDialog::setEditor(UnicodeKaEditor *editor, int language, int 
     ui->findLineEdit->setLanguage(language, keyboard);
     ui->replaceLineEdit->setLanguage(language, keyboard);
     m_returnCursor = cursor;
-    focusFindField();
+    // Binding follows every change of tab, script and keyboard and every
+    // Find Next: the keys stay where the user was typing. Only showing the
+    // panel takes them to its field.
 }
 
 void FindAndReplaceDialog::setMode(int mode)
@@ -147,7 +150,10 @@ void FindAndReplaceDialog::closeEvent(QCloseEvent *event)
 
 void FindAndReplaceDialog::showEvent(QShowEvent *event)
 {
-    focusFindField();
+    // The window coming back from being minimised gives the keys back to
+    // whoever had them.
+    if (!event->spontaneous())
+        focusFindField();
     QDialog::showEvent(event);
 }
 
