@@ -58,6 +58,8 @@ private Q_SLOTS:
     void saveThatWouldNotOpenAgainWritesNothing();
     void nameWithoutSuffixTakesThatOfTheFileType_data();
     void nameWithoutSuffixTakesThatOfTheFileType();
+    void replacingTheFileOfTheSuffixedNameAsks_data();
+    void replacingTheFileOfTheSuffixedNameAsks();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -690,4 +692,50 @@ void tst_TabWidgetSaving::nameWithoutSuffixTakesThatOfTheFileType()
     reader->readData(&saved);
     QCOMPARE(reader->errorText, QString());
     QCOMPARE(document.toPlainText(), QStringLiteral("ಪತ್ರ pathra"));
+}
+
+void tst_TabWidgetSaving::replacingTheFileOfTheSuffixedNameAsks_data()
+{
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("ODF, replaced") << "ODF files (*.odt)" << "pathra.odt" << int(QMessageBox::Yes);
+    QTest::newRow("ODF, kept") << "ODF files (*.odt)" << "pathra.odt" << int(QMessageBox::No);
+    QTest::newRow("all files, kept") << "All Files (*)" << "pathra.html" << int(QMessageBox::No);
+}
+
+// "pathra" typed where pathra.odt is: the dialog asks before the file of
+// the name it will be saved under is replaced.
+void tst_TabWidgetSaving::replacingTheFileOfTheSuffixedNameAsks()
+{
+    QFETCH(QString, fileType);
+    QFETCH(QString, written);
+    QFETCH(int, answer);
+
+    m_window->handleArguments({QStringLiteral("yavo-pad")});
+    tabs()->currentEditor()->insertPlainText(QStringLiteral("new"));
+    const QString old = writeFile(written, "old");
+    const QString folder = QFileInfo(old).path();
+
+    ModalAnswerer answerer;
+    answerer.expectDialog<QFileDialog>(QStringLiteral("Save File As"), [&](QFileDialog *dialog) {
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(types && name);
+        for (int i = 0; i < types->count() && types->currentText() != fileType; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        dialog->setDirectory(folder);
+        name->setText(QStringLiteral("pathra"));
+        static_cast<QDialog *>(dialog)->accept();
+        // Kept: the dialog stays for another name; the user gives up.
+        if (dialog->isVisible())
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    answerer.expectMessageBox(QStringLiteral("Save File As"), QString(), QMessageBox::StandardButton(answer));
+    tabs()->slotSaveAs();
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure() + answerer.seen().join(QLatin1Char(';'))));
+    QVERIFY2(answerer.seen().value(1).contains(written), qPrintable(answerer.seen().value(1)));
+    QCOMPARE(contents(old) == "old", answer == QMessageBox::No);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(written));
 }
