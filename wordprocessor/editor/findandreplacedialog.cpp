@@ -10,8 +10,8 @@
 #include "widgets/unicodelineedit.h"
 
 #include <QHideEvent>
-#include <QShowEvent>
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace {
 
@@ -69,6 +69,9 @@ FindAndReplaceDialog::~FindAndReplaceDialog()
     delete ui;
 }
 
+// Binding follows every change of tab, script and keyboard and every Find
+// Next, the panel shown or not: the keys stay where the user was typing.
+// Only showing the panel takes them to its field.
 void FindAndReplaceDialog::setEditor(UnicodeKaEditor *editor, int language, int keyboard)
 {
     if (!editor)
@@ -82,9 +85,6 @@ void FindAndReplaceDialog::setEditor(UnicodeKaEditor *editor, int language, int 
     ui->findLineEdit->setLanguage(language, keyboard);
     ui->replaceLineEdit->setLanguage(language, keyboard);
     m_returnCursor = cursor;
-    // Binding follows every change of tab, script and keyboard and every
-    // Find Next: the keys stay where the user was typing. Only showing the
-    // panel takes them to its field.
 }
 
 void FindAndReplaceDialog::setMode(int mode)
