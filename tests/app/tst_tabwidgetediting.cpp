@@ -53,6 +53,8 @@ private Q_SLOTS:
     void findWithoutThePanel();
     void findPanelBelowTheTabs();
     void findPanelFollowsTheCurrentTab();
+    void keysStayInTheEditorAfterCommands_data();
+    void keysStayInTheEditorAfterCommands();
     void spellCheckAsYouTypeReachesEveryTab();
     void spellCheckDialogIsSharedAndBound();
     void completerCarriesUserWordsAndFollowsTheTab();
@@ -377,6 +379,61 @@ void tst_TabWidgetEditing::findPanelFollowsTheCurrentTab()
     QCOMPARE(field->language(), 0);
     action(QStringLiteral("actionTelugu"))->trigger();
     QCOMPARE(field->language(), 1);
+}
+
+void tst_TabWidgetEditing::keysStayInTheEditorAfterCommands_data()
+{
+    QTest::addColumn<QStringList>("commands");   // "editor": a click into it
+    QTest::addColumn<bool>("fieldHasTheKeys");
+
+    QTest::newRow("script menu") << QStringList{"actionTelugu"} << false;
+    QTest::newRow("keyboard menu") << QStringList{"actionK_P_Rao"} << false;
+    QTest::newRow("find next") << QStringList{"actionFind_Next"} << false;
+    QTest::newRow("find previous") << QStringList{"actionFind_Previous"} << false;
+    QTest::newRow("bold") << QStringList{"actionBold"} << false;
+    QTest::newRow("find opens the panel again") << QStringList{"actionFind_2"} << true;
+    QTest::newRow("script menu with the panel open")
+            << QStringList{"actionFind_2", "editor", "actionHindi"} << false;
+    QTest::newRow("find with the panel open") << QStringList{"actionFind_2", "editor", "actionFind_2"} << true;
+}
+
+// The find panel, opened and closed with Escape, is bound again by many
+// commands; its field must not take the keys the user types next.
+void tst_TabWidgetEditing::keysStayInTheEditorAfterCommands()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(bool, fieldHasTheKeys);
+
+    setText(QStringLiteral("ಕತೆ ಮಳೆ ಕತೆ"), 0, 3);
+    UnicodeKaEditor *e = editor();
+    QApplication::setActiveWindow(m_window.data());
+    e->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    action(QStringLiteral("actionFind_2"))->trigger();
+    auto *field = m_window->findChild<UnicodeLineEdit *>(QStringLiteral("findLineEdit"));
+    QVERIFY(field);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->textCursor().selectedText(), QStringLiteral("ಕತೆ"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!field->isVisible());
+    QCOMPARE(QApplication::focusWidget(), e);
+
+    ModalAnswerer answerer;
+    for (const QString &command : qAsConst(commands)) {
+        if (command == QLatin1String("editor"))
+            e->setFocus();
+        else
+            action(command)->trigger();
+    }
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QCOMPARE(QApplication::focusWidget(), fieldHasTheKeys ? static_cast<QWidget *>(field) : e);
+    if (fieldHasTheKeys)
+        QCOMPARE(field->textCursor().selectedText(), field->text());
+    const QString text = e->toPlainText();
+    const QString searched = field->text();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("k"));
+    QCOMPARE(e->toPlainText() != text, !fieldHasTheKeys);
+    QCOMPARE(field->text() != searched, fieldHasTheKeys);
 }
 
 void tst_TabWidgetEditing::spellCheckAsYouTypeReachesEveryTab()

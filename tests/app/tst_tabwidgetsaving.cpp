@@ -3,6 +3,8 @@
 #include "app/ui_mainwindow.h"
 #include "core/sharedsettings.h"
 #include "editor/unicodekaeditor.h"
+#include "formats/formatmanager.h"
+#include "formats/formatreader.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
 
@@ -10,14 +12,17 @@
 #include "testmain.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTabBar>
+#include <QTextDocument>
 
 // Saving, closing, the exit prompts, the recent files and the reaction to
 // files that other programs change, on the tab widget in its real window.
@@ -51,6 +56,10 @@ private Q_SLOTS:
     void sortLines();
     void saveThatWouldNotOpenAgainWritesNothing_data();
     void saveThatWouldNotOpenAgainWritesNothing();
+    void nameWithoutSuffixTakesThatOfTheFileType_data();
+    void nameWithoutSuffixTakesThatOfTheFileType();
+    void replacingTheFileOfTheSuffixedNameAsks_data();
+    void replacingTheFileOfTheSuffixedNameAsks();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -595,3 +604,134 @@ void tst_TabWidgetSaving::saveThatWouldNotOpenAgainWritesNothing()
 
 YAVO_TEST_MAIN(tst_TabWidgetSaving)
 #include "tst_tabwidgetsaving.moc"
+
+// Answers a save dialog as a user does: the file type picked from its list
+// with the keyboard, then the name typed.
+static void chooseTypeAndName(QFileDialog *dialog, const QString &fileType, const QString &path)
+{
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(types && name);
+    for (int i = 0; i < types->count() && types->currentText() != fileType; ++i)
+        QTest::keyClick(types, Qt::Key_Down);
+    QCOMPARE(types->currentText(), fileType);
+    dialog->setDirectory(QFileInfo(path).path());
+    name->setText(QFileInfo(path).fileName());
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+void tst_TabWidgetSaving::nameWithoutSuffixTakesThatOfTheFileType_data()
+{
+    QTest::addColumn<QString>("prompt");     // the command that asks for the name
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("typed");      // below the sandbox
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");   // of the bytes written
+    QTest::addColumn<QByteArray>("contains");
+
+    const QByteArray pk("PK\x03\x04");
+    const QByteArray odfMime("application/vnd.oasis.opendocument.text");
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray html("<!DOCTYPE HTML");
+    const QByteArray text = bom + QStringLiteral("ಪತ್ರ pathra").toUtf8();
+    QTest::newRow("save as, ODF") << "save as" << "ODF files (*.odt)" << "pathra" << "pathra.odt" << pk << odfMime;
+    QTest::newRow("save as, RTF") << "save as" << "Rtf files (*.rtf)" << "pathra" << "pathra.rtf"
+                                  << QByteArray("{\\rtf1") << QByteArray("pathra");
+    QTest::newRow("save as, text") << "save as" << "Text files (*.txt)" << "pathra" << "pathra.txt" << bom << text;
+    QTest::newRow("save as, all files") << "save as" << "All Files (*)" << "pathra" << "pathra.html" << bom << html;
+    QTest::newRow("save as, a suffix typed stays") << "save as" << "ODF files (*.odt)" << "pathra.txt"
+                                                   << "pathra.txt" << bom << text;
+    QTest::newRow("save as, in a folder with a dot") << "save as" << "ODF files (*.odt)" << "letters.d/pathra"
+                                                     << "letters.d/pathra.odt" << pk << odfMime;
+    QTest::newRow("save") << "save" << "Open office files (*.odt)" << "pathra" << "pathra.odt" << pk << odfMime;
+    QTest::newRow("close") << "close" << "Open office files (*.odt)" << "pathra" << "pathra.odt" << pk << odfMime;
+    QTest::newRow("close, all files") << "close" << "All files (*)" << "pathra" << "pathra.html" << bom << html;
+    QTest::newRow("exit") << "exit" << "Open office files (*.odt)" << "pathra" << "pathra.odt" << pk << odfMime;
+}
+
+// The user picks the file type in the save dialog's list and types a name
+// without suffix: the file is written in that type, under its suffix.
+void tst_TabWidgetSaving::nameWithoutSuffixTakesThatOfTheFileType()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, fileType);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, contains);
+
+    m_window->handleArguments({QStringLiteral("yavo-pad")});
+    tabs()->currentEditor()->insertPlainText(QStringLiteral("ಪತ್ರ pathra"));
+    const QString path = m_sandbox->root() + QLatin1Char('/') + typed;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+
+    ModalAnswerer answerer;
+    if (prompt == QLatin1String("close"))
+        answerer.expectMessageBox(QStringLiteral("Save file..."), QString(), QMessageBox::Yes);
+    else if (prompt == QLatin1String("exit"))
+        answerer.expectMessageBox(QStringLiteral("Exit"), QString(), QMessageBox::Yes);
+    const QString title = prompt == QLatin1String("save as") ? QStringLiteral("Save File As")
+                                                             : QStringLiteral("Save File...");
+    answerer.expectDialog<QFileDialog>(title, [&](QFileDialog *dialog) { chooseTypeAndName(dialog, fileType, path); });
+    if (prompt == QLatin1String("save as"))
+        tabs()->slotSaveAs();
+    else if (prompt == QLatin1String("save"))
+        QVERIFY(tabs()->slotSave());
+    else if (prompt == QLatin1String("close"))
+        QVERIFY(tabs()->slotTabCloseRequested(0));
+    else
+        QVERIFY(tabs()->slotExit());
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+
+    const QString file = m_sandbox->root() + QLatin1Char('/') + written;
+    const QByteArray bytes = contents(file);
+    QVERIFY2(bytes.startsWith(start), bytes.left(16).toHex(' ').constData());
+    QVERIFY(bytes.contains(contains));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QScopedPointer<FormatReader> reader(FormatManager::createReader(&saved, QFileInfo(file).suffix()));
+    QTextDocument document;
+    reader->cursor = QTextCursor(&document);
+    reader->readData(&saved);
+    QCOMPARE(reader->errorText, QString());
+    QCOMPARE(document.toPlainText(), QStringLiteral("ಪತ್ರ pathra"));
+}
+
+void tst_TabWidgetSaving::replacingTheFileOfTheSuffixedNameAsks_data()
+{
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("ODF, replaced") << "ODF files (*.odt)" << "pathra.odt" << int(QMessageBox::Yes);
+    QTest::newRow("ODF, kept") << "ODF files (*.odt)" << "pathra.odt" << int(QMessageBox::No);
+    QTest::newRow("all files, kept") << "All Files (*)" << "pathra.html" << int(QMessageBox::No);
+}
+
+// "pathra" typed where pathra.odt is: the dialog asks before the file of
+// the name it will be saved under is replaced.
+void tst_TabWidgetSaving::replacingTheFileOfTheSuffixedNameAsks()
+{
+    QFETCH(QString, fileType);
+    QFETCH(QString, written);
+    QFETCH(int, answer);
+
+    m_window->handleArguments({QStringLiteral("yavo-pad")});
+    tabs()->currentEditor()->insertPlainText(QStringLiteral("new"));
+    const QString old = writeFile(written, "old");
+    const QString folder = QFileInfo(old).path();
+
+    ModalAnswerer answerer;
+    answerer.expectDialog<QFileDialog>(QStringLiteral("Save File As"), [&](QFileDialog *dialog) {
+        chooseTypeAndName(dialog, fileType, folder + QStringLiteral("/pathra"));
+        // Kept: the dialog stays for another name; the user gives up.
+        if (dialog->isVisible())
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    answerer.expectMessageBox(QStringLiteral("Save File As"), QString(), QMessageBox::StandardButton(answer));
+    tabs()->slotSaveAs();
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure() + answerer.seen().join(QLatin1Char(';'))));
+    QVERIFY2(answerer.seen().value(1).contains(written), qPrintable(answerer.seen().value(1)));
+    QCOMPARE(contents(old) == "old", answer == QMessageBox::No);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(written));
+}

@@ -107,6 +107,7 @@ private slots:
     void givesTheCursorBack_data();
     void givesTheCursorBack();
     void bindingTakesTheSelection();
+    void restoredWindowLeavesTheKeysWhereTheyWere();
     void doesNothingOnceTheEditorIsGone();
     void showsWhatTheHistoryStoreReports_data();
     void showsWhatTheHistoryStoreReports();
@@ -345,6 +346,23 @@ void TestFindAndReplaceDialog::bindingTakesTheSelection()
     QCOMPARE(w.child<UnicodeLineEdit>("findLineEdit")->text(), QStringLiteral("one two"));
     w.bind(QStringLiteral("three"), 0, 0);
     QCOMPARE(w.child<UnicodeLineEdit>("findLineEdit")->text(), QStringLiteral("one two"));
+}
+
+// The panel is shown again with its window, but the keys stay where the
+// user had them.
+void TestFindAndReplaceDialog::restoredWindowLeavesTheKeysWhereTheyWere()
+{
+    Window w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.bind(QStringLiteral("alpha beta"), 0, 5);
+    w.editor->setFocus();
+    QCOMPARE(w.window.focusWidget(), w.editor);
+    w.window.showMinimized();
+    QVERIFY(w.window.isMinimized());
+    w.window.showNormal();
+    QVERIFY(w.panel->isVisible());
+    QCOMPARE(w.window.focusWidget(), w.editor);
 }
 
 void TestFindAndReplaceDialog::doesNothingOnceTheEditorIsGone()

@@ -268,6 +268,10 @@ void TabWidget::showFindPanel(bool show)
         m_findPanel->show();
     }
     m_findPanel->setEditor(m_currentEditor, m_language, m_keyboard);
+    // Asked for, the panel takes the keys even when it was open already,
+    // with the text just taken from the editor selected.
+    if (show)
+        m_findPanel->focusFindField();
 }
 
 void TabWidget::bindFindPanel()

@@ -11,6 +11,7 @@
 
 #include <QHideEvent>
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace {
 
@@ -68,6 +69,9 @@ FindAndReplaceDialog::~FindAndReplaceDialog()
     delete ui;
 }
 
+// Binding follows every change of tab, script and keyboard and every Find
+// Next, the panel shown or not: the keys stay where the user was typing.
+// Only showing the panel takes them to its field.
 void FindAndReplaceDialog::setEditor(UnicodeKaEditor *editor, int language, int keyboard)
 {
     if (!editor)
@@ -81,7 +85,6 @@ void FindAndReplaceDialog::setEditor(UnicodeKaEditor *editor, int language, int 
     ui->findLineEdit->setLanguage(language, keyboard);
     ui->replaceLineEdit->setLanguage(language, keyboard);
     m_returnCursor = cursor;
-    focusFindField();
 }
 
 void FindAndReplaceDialog::setMode(int mode)
@@ -147,7 +150,10 @@ void FindAndReplaceDialog::closeEvent(QCloseEvent *event)
 
 void FindAndReplaceDialog::showEvent(QShowEvent *event)
 {
-    focusFindField();
+    // The window coming back from being minimised gives the keys back to
+    // whoever had them.
+    if (!event->spontaneous())
+        focusFindField();
     QDialog::showEvent(event);
 }
 

@@ -35,6 +35,8 @@ public:
     bool find(bool forward);
     void restoreEditorCursor(bool focus);
     void retranslate();
+    // Gives the search field the keys, its text selected for typing over.
+    void focusFindField();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,7 +61,6 @@ private:
     void keepEditorSelectionVisible();
     void wrapAround(bool backward);
     bool replaceSelection();
-    void focusFindField();
     QTextDocument::FindFlags searchFlags(bool forward) const;
     int replaceAllFrom(int start, int end, const QString &findText, const QString &replaceText);
     void showInformation(const QString &text);

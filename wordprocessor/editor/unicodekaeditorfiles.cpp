@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextDocumentWriter>
 #include <QTextStream>
 
@@ -41,6 +42,16 @@ bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteAr
         return false;
     }
     return true;
+}
+
+// The suffix a save dialog's file type stands for: that of its first
+// pattern ("odt" for "ODF files (*.odt)"). A type of any name ("All Files
+// (*)") saves as HTML, which keeps all that the editor shows.
+QString suffixForFileType(const QString &nameFilter)
+{
+    const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("html");
 }
 
 QString notReadableAgain(const QString &reason)
@@ -186,14 +197,28 @@ QString UnicodeKaEditor::defaultSaveName(const QString &path) const
     return file.exists() ? file.fileName() : path + QLatin1String(".html");
 }
 
-// Asks for a name; a name without suffix is saved as HTML. Empty when the
-// user cancelled.
+// Asks for a name; a name without suffix takes that of the file type
+// chosen, since the suffix decides the format written. Empty when the user
+// cancelled.
 QString UnicodeKaEditor::askSaveName(const QString &title, const QString &filter)
 {
     const QString proposed = QStringLiteral("%1/%2").arg(m_workingDir, defaultSaveName(m_fileName));
-    QString name = QFileDialog::getSaveFileName(this, title, proposed, filter);
+    QFileDialog dialog(this, title, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Added by the dialog, the suffix is part of the name it asks about
+    // before replacing a file.
+    const auto takeSuffixOf = [&dialog](const QString &nameFilter) {
+        dialog.setDefaultSuffix(suffixForFileType(nameFilter));
+    };
+    takeSuffixOf(dialog.selectedNameFilter());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    // The dialog leaves it out when a folder's name has a dot, or when the
+    // type was chosen without a signal.
+    QString name = dialog.selectedFiles().constFirst();
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QLatin1String(".html");
+        name += QLatin1Char('.') + suffixForFileType(dialog.selectedNameFilter());
     return name;
 }
 
