@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "formats/odtcomplexscript.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
 #include "officetestutil.h"
@@ -91,6 +92,10 @@ private slots:
     void writesPackage();
     void reportsDeviceFailure();
     void replacesLoneSurrogates();
+
+    void addsComplexScriptTwins_data();
+    void addsComplexScriptTwins();
+    void complexScriptTwinsKeepThePackage();
 };
 
 void TestOdt::readsText_data()
@@ -722,6 +727,70 @@ void TestOdt::replacesLoneSurrogates()
         QCOMPARE(read<OdtReader>(bytes, &back), QString());
         QCOMPARE(blockTexts(back), charactersXmlCannotCarryReadBack());
     }
+}
+
+void TestOdt::addsComplexScriptTwins_data()
+{
+    QTest::addColumn<QByteArray>("properties");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    QTest::newRow("bold") << QByteArray("fo:font-weight=\"bold\"")
+                          << QByteArrayList{"fo:font-weight=\"bold\" style:font-weight-complex=\"bold\""};
+    QTest::newRow("italic and size")
+        << QByteArray("fo:font-style=\"italic\" fo:font-family=\"Sans\" fo:font-size=\"14pt\"")
+        << QByteArrayList{"style:font-style-complex=\"italic\"", "style:font-size-complex=\"14pt\""};
+    QTest::newRow("normal weight") << QByteArray("fo:font-weight=\"normal\"")
+                                   << QByteArrayList{"style:font-weight-complex=\"normal\""};
+    // A twin the file has is its own choice.
+    QTest::newRow("twin of its own")
+        << QByteArray("fo:font-weight=\"bold\" style:font-weight-complex=\"normal\"")
+        << QByteArrayList{"fo:font-weight=\"bold\" style:font-weight-complex=\"normal\"/>"};
+}
+
+void TestOdt::addsComplexScriptTwins()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(QByteArrayList, expected);
+
+    const QString kannada = QString::fromUtf8("\xe0\xb2\x95\xe0\xb2\xa8\xe0\xb3\x8d\xe0\xb2\xa8\xe0\xb2\xa1");
+    const QByteArray body = "<text:p>a <text:span text:style-name=\"T1\">" + kannada.toUtf8()
+        + "</text:span>  <text:s text:c=\"2\"/>&amp;&lt;</text:p>";
+    const QByteArray package = zipped(body, textStyle("Common", properties), textStyle("T1", properties));
+    const QByteArray withTwins = OdtComplexScript::withTwins(package);
+    for (const QString &part : {QStringLiteral("styles.xml"), QStringLiteral("content.xml")}) {
+        const QByteArray xml = entry(withTwins, part);
+        for (const QByteArray &attributes : expected)
+            QVERIFY2(xml.contains(attributes), xml.constData());
+        QCOMPARE(xml.count("-complex="), properties.count("fo:font-") - properties.count("fo:font-family"));
+    }
+    // The text, its white space and its formats read as before.
+    QTextDocument before;
+    QCOMPARE(read<OdtReader>(package, &before), QString());
+    QTextDocument after;
+    QCOMPARE(read<OdtReader>(withTwins, &after), QString());
+    QCOMPARE(after.toPlainText(), before.toPlainText());
+    QCOMPARE(after.toHtml(), before.toHtml());
+}
+
+void TestOdt::complexScriptTwinsKeepThePackage()
+{
+    const QByteArray picture = incompressible(4096);
+    const QByteArray content = "<?xml version=\"1.0\"?><office:document-content " + Namespaces
+        + "><office:body><office:text><text:p>x</text:p></office:text></office:body></office:document-content>";
+    const QByteArray package = zip({{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
+                                    {QStringLiteral("content.xml"), content},
+                                    {QStringLiteral("Pictures/a.png"), picture}});
+    const QByteArray withTwins = OdtComplexScript::withTwins(package);
+    // Still recognised by its first bytes, its other entries as they were.
+    QCOMPARE(withTwins.mid(30, 47), QByteArray("mimetypeapplication/vnd.oasis.opendocument.text"));
+    QCOMPARE(entry(withTwins, QStringLiteral("Pictures/a.png")), picture);
+    QVERIFY(entry(withTwins, QStringLiteral("content.xml")).contains("<text:p>x</text:p>"));
+
+    // What cannot be read whole is left as it is.
+    const QByteArray broken = zip({{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
+                                   {QStringLiteral("content.xml"), content.left(content.size() - 5)}});
+    QCOMPARE(OdtComplexScript::withTwins(broken), broken);
+    QCOMPARE(OdtComplexScript::withTwins(package.left(package.size() / 2)), package.left(package.size() / 2));
 }
 
 YAVO_TEST_MAIN(TestOdt)

@@ -8,6 +8,7 @@
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
 #include "formats/html_writer.h"
+#include "formats/odtcomplexscript.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -47,6 +48,8 @@ bool writeAll(QIODevice *device, const QByteArray &bytes, QString *error)
 
 // Qt's OpenDocument writer closes the device it wrote, which a file that
 // is only committed at the end cannot allow: it writes into memory first.
+// Its bold, italic and sizes reach Indic text in other office programs only
+// through the complex-script twins added afterwards.
 bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteArray &format,
                        QString *error)
 {
@@ -57,7 +60,7 @@ bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteAr
                          .arg(QString::fromLatin1(format));
         return false;
     }
-    return writeAll(device, buffer.data(), error);
+    return writeAll(device, OdtComplexScript::withTwins(buffer.data()), error);
 }
 
 QString notReadableAgain(const QString &reason)
