@@ -8,7 +8,7 @@
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
 #include "formats/html_writer.h"
-#include "formats/odtcomplexscript.h"
+#include "formats/odtpackagemender.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -48,8 +48,10 @@ bool writeAll(QIODevice *device, const QByteArray &bytes, QString *error)
 
 // Qt's OpenDocument writer closes the device it wrote, which a file that
 // is only committed at the end cannot allow: it writes into memory first.
-// Its bold, italic and sizes reach Indic text in other office programs only
-// through the complex-script twins added afterwards.
+// What it writes is mended afterwards: bold, italic and sizes reach Indic
+// text in other office programs only through their complex-script twins,
+// and its cells of several paragraphs and nested tables would come back as
+// other tables.
 bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteArray &format,
                        QString *error)
 {
@@ -60,7 +62,7 @@ bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteAr
                          .arg(QString::fromLatin1(format));
         return false;
     }
-    return writeAll(device, OdtComplexScript::withTwins(buffer.data()), error);
+    return writeAll(device, OdtPackageMender(document).mended(buffer.data()), error);
 }
 
 QString notReadableAgain(const QString &reason)
