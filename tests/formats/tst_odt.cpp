@@ -715,6 +715,11 @@ void TestOdt::readsTableShapes_data()
     QTest::newRow("more cells than columns")
         << "<table:table><table:table-column/>" + cells({"a"}) + cells({"b", "c"}) + "</table:table>"
         << QStringList{"2x2", "0,0: a", "0,1: ", "1,0: b", "1,1: c"};
+    // As Qt writes a nested table: between the cells of the row.
+    QTest::newRow("table between cells")
+        << "<table:table><table:table-row>" + QByteArray(cell).replace("%1", "a") + "<table:table>" + cells({"inner"})
+           + "</table:table>" + QByteArray(cell).replace("%1", "b") + "</table:table-row></table:table>"
+        << QStringList{"1x2", "0,0: a/[table]/", "0,1: b", "1x1", "0,0: inner"};
     // Spans that overlap or reach past what a table may hold are cut
     // short; no text is lost.
     QTest::newRow("overlapping spans")

@@ -532,26 +532,31 @@ void OdtReader::readText()
 void OdtReader::readBodyElements()
 {
     while (m_xml.readNextStartElement()) {
-        if (isElement(m_xml, TextNamespace, "p")) {
-            readParagraph(0);
-        } else if (isElement(m_xml, TextNamespace, "h")) {
-            const QStringRef outlineLevel = attribute(m_xml.attributes(), TextNamespace, "outline-level");
-            readParagraph(outlineLevel.isNull() ? -1 : qBound(1, outlineLevel.toInt(), 6));
-        } else if (isElement(m_xml, TableNamespace, "table") && readsTables()) {
-            if (!enter())
-                return;
-            readTable();
-            leave();
-        } else if (isOneOf(m_xml, std::begin(BodyContainers), std::end(BodyContainers))) {
-            if (!enter())
-                return;
-            readBodyElements();
-            leave();
-        } else {
-            m_xml.skipCurrentElement();
-        }
+        readBodyElement();
         if (m_xml.hasError())
             return;
+    }
+}
+
+void OdtReader::readBodyElement()
+{
+    if (isElement(m_xml, TextNamespace, "p")) {
+        readParagraph(0);
+    } else if (isElement(m_xml, TextNamespace, "h")) {
+        const QStringRef outlineLevel = attribute(m_xml.attributes(), TextNamespace, "outline-level");
+        readParagraph(outlineLevel.isNull() ? -1 : qBound(1, outlineLevel.toInt(), 6));
+    } else if (isElement(m_xml, TableNamespace, "table") && readsTables()) {
+        if (!enter())
+            return;
+        readTable();
+        leave();
+    } else if (isOneOf(m_xml, std::begin(BodyContainers), std::end(BodyContainers))) {
+        if (!enter())
+            return;
+        readBodyElements();
+        leave();
+    } else {
+        m_xml.skipCurrentElement();
     }
 }
 
@@ -601,7 +606,7 @@ void OdtReader::readTableContent(Table &table)
             readTableContent(table);
             leave();
         } else {
-            m_xml.skipCurrentElement();
+            readStrayElement(table);
         }
         if (m_xml.hasError())
             return;
@@ -619,7 +624,7 @@ void OdtReader::readTableRow(Table &table)
             readTableCell(table, isElement(m_xml, TableNamespace, "covered-table-cell"));
             leave();
         } else {
-            m_xml.skipCurrentElement();
+            readStrayElement(table);
         }
         if (m_xml.hasError())
             return;
@@ -682,6 +687,18 @@ void OdtReader::readTableCell(Table &table, bool covered)
         m_mergeFirst = false;
     }
     readBodyElements();
+}
+
+// Body content between the cells of a row or the rows of a table (a table
+// that an older save put between the cells of the row it was nested in)
+// follows the text of the cell before it.
+void OdtReader::readStrayElement(Table &table)
+{
+    if (table.cell.isValid()) {
+        cursor = table.cell.lastCursorPosition();
+        m_mergeFirst = false;
+    }
+    readBodyElement();
 }
 
 // Makes the table at least `rows` by `columns`, inserting it at the cursor

@@ -71,11 +71,13 @@ private:
     void readTextProperties(QTextCharFormat &format);
     void readText();
     void readBodyElements();
+    void readBodyElement();
     bool readsTables() const;
     void readTable();
     void readTableContent(Table &table);
     void readTableRow(Table &table);
     void readTableCell(Table &table, bool covered);
+    void readStrayElement(Table &table);
     bool growTable(Table &table, int rows, int columns);
     void readParagraph(int level);
     void readSpan();
