@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRect>
-#include <QStringList>
 #include <QSet>
+#include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextTableCell>
