@@ -161,7 +161,7 @@ private slots:
 
     void addsComplexScriptTwins_data();
     void addsComplexScriptTwins();
-    void complexScriptTwinsKeepThePackage();
+    void menderKeepsThePackage();
 };
 
 void TestOdt::readsText_data()
@@ -999,7 +999,7 @@ void TestOdt::addsComplexScriptTwins()
     QCOMPARE(after.toHtml(), before.toHtml());
 }
 
-void TestOdt::complexScriptTwinsKeepThePackage()
+void TestOdt::menderKeepsThePackage()
 {
     const QByteArray picture = incompressible(4096);
     const QByteArray content = "<?xml version=\"1.0\"?><office:document-content " + Namespaces
