@@ -55,8 +55,6 @@ QByteArray paragraphStyle(const QByteArray &name, const QByteArray &properties, 
     return "<style:style style:name=\"" + name + "\" style:family=\"paragraph\" " + extra + ">" + properties + "</style:style>";
 }
 
-QString cellText(const QTextTableCell &cell);
-
 // The text of a paragraph, bold runs between asterisks and italic ones
 // between underscores.
 QString formattedText(const QTextBlock &block)
