@@ -2,6 +2,7 @@
 
 #include "formats/formatmanager.h"
 #include "formats/formatreader.h"
+#include "formats/private/zippackage_p.h"
 #include "utils/utils.h"
 
 #include "filesizelimit.h"
@@ -13,10 +14,13 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QBuffer>
 #include <QTextBlock>
+#include <QTextTable>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+#include <QXmlStreamReader>
 
 #include <qpa/qwindowsysteminterface.h>
 
@@ -32,6 +36,7 @@ private slots:
     void init();
     void savesByTheSuffix_data();
     void savesByTheSuffix();
+    void odtKeepsIndicFormatsAndTables();
     void textStartsWithTheByteOrderMark_data();
     void textStartsWithTheByteOrderMark();
     void failedSaveKeepsTheOldFileAndTheChanges_data();
@@ -195,6 +200,78 @@ void TestUnicodeKaEditorFiles::savesByTheSuffix()
     QCOMPARE(back.text, e.editor.toPlainText());
     // Nothing is left beside the file.
     QCOMPARE(filesIn(m_dir->path()), QStringList{name});
+}
+
+void TestUnicodeKaEditorFiles::odtKeepsIndicFormatsAndTables()
+{
+    Editor e;
+    e.fill();
+    QTextCursor cursor(e.editor.document());
+    cursor.movePosition(QTextCursor::End);
+    QTextTable *table = cursor.insertTable(2, 2);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    italic.setFontPointSize(15);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor = table->cellAt(0, 1).firstCursorPosition();
+    cursor.insertText(kannada, italic);
+    cursor.insertBlock();
+    cursor.insertText(kannada, bold);
+    table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("x"));
+    const QString path = m_dir->filePath(QStringLiteral("tables.odt"));
+    e.editor.setFileName(path);
+    ModalAnswerer answerer;
+    QVERIFY(e.editor.saveFile());
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+
+    // Other office programs take the weight, style and size of Indic text
+    // from the complex-script twins.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    ZipPackage package;
+    QVERIFY(package.open(&file));
+    QXmlStreamReader xml(package.entry(QStringLiteral("content.xml")));
+    QStringList twins;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text-properties"))
+            continue;
+        for (const char *property : {"font-weight", "font-style", "font-size"}) {
+            const QString western = xml.attributes().value(QLatin1String("fo:") + property).toString();
+            QCOMPARE(xml.attributes().value(QLatin1String("style:") + property + QLatin1String("-complex")).toString(),
+                     western);
+            if (!western.isEmpty())
+                twins << property + (':' + western);
+        }
+    }
+    QVERIFY(!xml.hasError());
+    twins.removeDuplicates();
+    twins.sort();
+    QCOMPARE(twins, QStringList({"font-size:15pt", "font-style:italic", "font-weight:bold"}));
+
+    // Opened again, the table has its shape, and its cells their paragraphs
+    // with their formats.
+    file.seek(0);
+    const std::unique_ptr<FormatReader> reader(FormatManager::createReader(&file, QStringLiteral("odt")));
+    QTextDocument document;
+    reader->cursor = QTextCursor(&document);
+    reader->readData(&file);
+    QCOMPARE(reader->errorText, QString());
+    QCOMPARE(document.toPlainText(), e.editor.toPlainText());
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 1);
+    auto *back = qobject_cast<QTextTable *>(frames.first());
+    QVERIFY(back);
+    QCOMPARE(back->rows(), 2);
+    QCOMPARE(back->columns(), 2);
+    const QTextTableCell cell = back->cellAt(0, 1);
+    const QTextBlock first = document.findBlock(cell.firstPosition());
+    QCOMPARE(first.text(), kannada);
+    QVERIFY(first.begin().fragment().charFormat().fontItalic());
+    QCOMPARE(first.next().text(), kannada);
+    QCOMPARE(first.next().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(first.next().position() + first.next().length(), cell.lastPosition() + 1);
+    QCOMPARE(document.findBlock(back->cellAt(1, 0).firstPosition()).text(), QStringLiteral("x"));
 }
 
 // The codec follows the codec table of the encoding index: where the

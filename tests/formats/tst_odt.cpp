@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "formats/odtpackagemender.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
 #include "officetestutil.h"
@@ -54,6 +55,66 @@ QByteArray paragraphStyle(const QByteArray &name, const QByteArray &properties, 
     return "<style:style style:name=\"" + name + "\" style:family=\"paragraph\" " + extra + ">" + properties + "</style:style>";
 }
 
+// The text of a paragraph, bold runs between asterisks and italic ones
+// between underscores.
+QString formattedText(const QTextBlock &block)
+{
+    QString text;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        QString piece = it.fragment().text();
+        if (format.fontWeight() == QFont::Bold)
+            piece = '*' + piece + '*';
+        if (format.fontItalic())
+            piece = '_' + piece + '_';
+        text += piece;
+    }
+    return text;
+}
+
+QString cellText(const QTextTableCell &cell)
+{
+    QStringList parts;
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            parts << QStringLiteral("[table]");
+        else
+            parts << formattedText(it.currentBlock());
+    }
+    return parts.join('/');
+}
+
+void describeTables(QTextFrame *frame, QStringList *shape)
+{
+    const auto children = frame->childFrames();
+    for (QTextFrame *child : children) {
+        if (auto *table = qobject_cast<QTextTable *>(child)) {
+            *shape << QStringLiteral("%1x%2").arg(table->rows()).arg(table->columns());
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    if (cell.row() != row || cell.column() != column)
+                        continue;
+                    QString span;
+                    if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                        span = QStringLiteral(" %1x%2").arg(cell.rowSpan()).arg(cell.columnSpan());
+                    *shape << QStringLiteral("%1,%2%3: %4").arg(row).arg(column).arg(span, cellText(cell));
+                }
+            }
+        }
+        describeTables(child, shape);
+    }
+}
+
+// Each table of the document in order (a nested one after the table that
+// holds it): its size, then each cell with its span and formatted text.
+QStringList tableShapes(QTextDocument *document)
+{
+    QStringList shape;
+    describeTables(document->rootFrame(), &shape);
+    return shape;
+}
+
 QByteArray contentPart(QTextDocument *document, bool flatForm)
 {
     OdtWriter writer;
@@ -85,12 +146,20 @@ private slots:
     void readsLibreOfficeFiles_data();
     void readsLibreOfficeFiles();
     void readsQtOdfWriterFile();
+    void readsTablesTheEditorWrites_data();
+    void readsTablesTheEditorWrites();
+    void readsTableShapes_data();
+    void readsTableShapes();
 
     void writesElements_data();
     void writesElements();
     void writesPackage();
     void reportsDeviceFailure();
     void replacesLoneSurrogates();
+
+    void addsComplexScriptTwins_data();
+    void addsComplexScriptTwins();
+    void menderKeepsThePackage();
 };
 
 void TestOdt::readsText_data()
@@ -126,7 +195,9 @@ void TestOdt::readsText_data()
                       "<text:p>H</text:p></table:table-cell></table:table-row></table:table-header-rows><table:table-row>"
                       "<table:table-cell><text:p>A1</text:p></table:table-cell><table:covered-table-cell/>"
                       "<table:table-cell><text:p>B1</text:p></table:table-cell></table:table-row></table:table>")
-        << QStringList{"H", "A1", "B1"};
+        // Every cell a paragraph of its own (the first row's second one
+        // empty), in a table between the empty paragraphs Qt puts around it.
+        << QStringList{"", "H", "", "A1", "B1", ""};
     QTest::newRow("annotation skipped")
         << QByteArray("<text:p>text<office:annotation><dc:creator>Someone</dc:creator><dc:date>2024-01-01T00:00:00</dc:date>"
                       "<text:p>note</text:p></office:annotation> more</text:p>")
@@ -524,6 +595,165 @@ void TestOdt::readsQtOdfWriterFile()
     QCOMPARE(blockTexts(document), blockTexts(original));
 }
 
+void TestOdt::readsTablesTheEditorWrites_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("formatted cells") << 0;
+    QTest::newRow("spans") << 1;
+    QTest::newRow("nested") << 2;
+    QTest::newRow("first, and one after another") << 3;
+    QTest::newRow("cell of several paragraphs") << 4;
+    QTest::newRow("row that spans cover") << 5;
+}
+
+void TestOdt::readsTablesTheEditorWrites()
+{
+    QFETCH(int, kind);
+    const QString kannada = QString::fromUtf8("\xe0\xb2\x95\xe0\xb2\xa8\xe0\xb3\x8d\xe0\xb2\xa8\xe0\xb2\xa1");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    italic.setFontPointSize(14);
+
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    QTextTable *table = nullptr;
+    if (kind != 3)
+        cursor.insertText(QStringLiteral("Before"));
+    switch (kind) {
+    case 0:
+        table = cursor.insertTable(2, 3);
+        table->cellAt(0, 0).firstCursorPosition().insertText(kannada, bold);
+        table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("slanted"), italic);
+        cursor = table->cellAt(1, 2).firstCursorPosition();
+        cursor.insertText(kannada + ' ', QTextCharFormat());
+        cursor.insertText(QStringLiteral("word"), bold);
+        break;
+    case 1:
+        table = cursor.insertTable(3, 3);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column)
+                table->cellAt(row, column).firstCursorPosition().insertText(QStringLiteral("%1%2").arg(row).arg(column));
+        }
+        table->mergeCells(0, 0, 1, 2);
+        table->mergeCells(1, 2, 2, 1);
+        break;
+    case 2: {
+        table = cursor.insertTable(2, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("outer"));
+        cursor = table->cellAt(1, 1).firstCursorPosition();
+        cursor.insertText(QStringLiteral("above"));
+        QTextTable *inner = cursor.insertTable(1, 2);
+        inner->cellAt(0, 1).firstCursorPosition().insertText(kannada, bold);
+        break;
+    }
+    case 3:
+        table = cursor.insertTable(1, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("first"));
+        cursor.setPosition(table->lastPosition() + 1);
+        table = cursor.insertTable(1, 1);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("second"), italic);
+        break;
+    case 4:
+        table = cursor.insertTable(1, 3);
+        cursor = table->cellAt(0, 1).firstCursorPosition();
+        cursor.insertText(QStringLiteral("one"));
+        cursor.insertBlock();
+        cursor.insertText(kannada, bold);
+        cursor.insertBlock();
+        table->cellAt(0, 2).firstCursorPosition().insertText(QStringLiteral("last"));
+        break;
+    case 5:
+        table = cursor.insertTable(3, 2);
+        table->mergeCells(0, 0, 2, 1);
+        table->mergeCells(0, 1, 2, 1);
+        table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("tall"));
+        table->cellAt(2, 0).firstCursorPosition().insertText(QStringLiteral("below"));
+        break;
+    }
+    cursor.setPosition(table->lastPosition() + 1);
+    cursor.insertText(QStringLiteral("After"));
+
+    // As the editor saves it: Qt's writer, then the complex-script twins.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    QVERIFY(writer.write(&original));
+    QTextDocument document;
+    QCOMPARE(read<OdtReader>(OdtPackageMender(&original).mended(buffer.data()), &document), QString());
+    QCOMPARE(tableShapes(&document), tableShapes(&original));
+    QCOMPARE(blockTexts(document), blockTexts(original));
+}
+
+void TestOdt::readsTableShapes_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("shape");
+
+    const QByteArray cell = "<table:table-cell><text:p>%1</text:p></table:table-cell>";
+    const auto cells = [&cell](std::initializer_list<const char *> texts) {
+        QByteArray row = "<table:table-row>";
+        for (const char *text : texts)
+            row += QByteArray(cell).replace("%1", text);
+        return row + "</table:table-row>";
+    };
+    // Other programs put a covered cell where a span reaches.
+    QTest::newRow("covered cells")
+        << "<table:table><table:table-column table:number-columns-repeated=\"3\"/><table:table-row>"
+           "<table:table-cell table:number-columns-spanned=\"2\" table:number-rows-spanned=\"2\"><text:p>a</text:p>"
+           "</table:table-cell><table:covered-table-cell/><table:table-cell><text:p>b</text:p></table:table-cell>"
+           "</table:table-row><table:table-row><table:covered-table-cell/><table:covered-table-cell/>"
+           + QByteArray(cell).replace("%1", "c") + "</table:table-row></table:table>"
+        << QStringList{"2x3", "0,0 2x2: a", "0,2: b", "1,2: c"};
+    QTest::newRow("row groups")
+        << "<table:table><table:table-header-rows>" + cells({"h1", "h2"}) + "</table:table-header-rows><table:table-rows>"
+           + cells({"a", "b"}) + "</table:table-rows></table:table>"
+        << QStringList{"2x2", "0,0: h1", "0,1: h2", "1,0: a", "1,1: b"};
+    QTest::newRow("more cells than columns")
+        << "<table:table><table:table-column/>" + cells({"a"}) + cells({"b", "c"}) + "</table:table>"
+        << QStringList{"2x2", "0,0: a", "0,1: ", "1,0: b", "1,1: c"};
+    // As Qt writes a nested table: between the cells of the row.
+    QTest::newRow("table between cells")
+        << "<table:table><table:table-row>" + QByteArray(cell).replace("%1", "a") + "<table:table>" + cells({"inner"})
+           + "</table:table>" + QByteArray(cell).replace("%1", "b") + "</table:table-row></table:table>"
+        << QStringList{"1x2", "0,0: a/[table]/", "0,1: b", "1x1", "0,0: inner"};
+    // Spans that overlap or reach past what a table may hold are cut
+    // short; no text is lost.
+    QTest::newRow("overlapping spans")
+        << QByteArray("<table:table><table:table-row><table:table-cell/><table:table-cell table:number-rows-spanned=\"2\">"
+           "<text:p>tall</text:p></table:table-cell></table:table-row><table:table-row>"
+           "<table:table-cell table:number-columns-spanned=\"3\"><text:p>wide</text:p></table:table-cell>"
+           "</table:table-row></table:table>")
+        << QStringList{"2x2", "0,0: ", "0,1 2x1: tall", "1,0: wide"};
+    QTest::newRow("huge span")
+        << "<table:table><table:table-row><table:table-cell table:number-columns-spanned=\"2000000000\">"
+           "<text:p>a</text:p></table:table-cell></table:table-row>" + cells({"b"}) + "</table:table>"
+        << QStringList{"1x16384", "0,0 1x16384: a/b"};
+
+    // Tables deeper than the layout takes in good time hold their text as
+    // paragraphs.
+    QByteArray nested = "<text:p>deep</text:p>";
+    for (int depth = 0; depth < 9; ++depth)
+        nested = "<table:table><table:table-row><table:table-cell>" + nested
+            + "</table:table-cell></table:table-row></table:table>";
+    QStringList shape;
+    for (int depth = 0; depth < 8; ++depth)
+        shape << QStringLiteral("1x1") << (depth < 7 ? QStringLiteral("0,0: /[table]/") : QStringLiteral("0,0: deep"));
+    QTest::newRow("nested too deep") << nested << shape;
+}
+
+void TestOdt::readsTableShapes()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, shape);
+    for (const QByteArray &bytes : {flat(body), zipped(body)}) {
+        QTextDocument document;
+        QCOMPARE(read<OdtReader>(bytes, &document), QString());
+        QCOMPARE(tableShapes(&document), shape);
+    }
+}
+
 void TestOdt::writesElements_data()
 {
     QTest::addColumn<int>("kind");
@@ -722,6 +952,70 @@ void TestOdt::replacesLoneSurrogates()
         QCOMPARE(read<OdtReader>(bytes, &back), QString());
         QCOMPARE(blockTexts(back), charactersXmlCannotCarryReadBack());
     }
+}
+
+void TestOdt::addsComplexScriptTwins_data()
+{
+    QTest::addColumn<QByteArray>("properties");
+    QTest::addColumn<QByteArrayList>("expected");
+
+    QTest::newRow("bold") << QByteArray("fo:font-weight=\"bold\"")
+                          << QByteArrayList{"fo:font-weight=\"bold\" style:font-weight-complex=\"bold\""};
+    QTest::newRow("italic and size")
+        << QByteArray("fo:font-style=\"italic\" fo:font-family=\"Sans\" fo:font-size=\"14pt\"")
+        << QByteArrayList{"style:font-style-complex=\"italic\"", "style:font-size-complex=\"14pt\""};
+    QTest::newRow("normal weight") << QByteArray("fo:font-weight=\"normal\"")
+                                   << QByteArrayList{"style:font-weight-complex=\"normal\""};
+    // A twin the file has is its own choice.
+    QTest::newRow("twin of its own")
+        << QByteArray("fo:font-weight=\"bold\" style:font-weight-complex=\"normal\"")
+        << QByteArrayList{"fo:font-weight=\"bold\" style:font-weight-complex=\"normal\"/>"};
+}
+
+void TestOdt::addsComplexScriptTwins()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(QByteArrayList, expected);
+
+    const QString kannada = QString::fromUtf8("\xe0\xb2\x95\xe0\xb2\xa8\xe0\xb3\x8d\xe0\xb2\xa8\xe0\xb2\xa1");
+    const QByteArray body = "<text:p>a <text:span text:style-name=\"T1\">" + kannada.toUtf8()
+        + "</text:span>  <text:s text:c=\"2\"/>&amp;&lt;</text:p>";
+    const QByteArray package = zipped(body, textStyle("Common", properties), textStyle("T1", properties));
+    const QByteArray withTwins = OdtPackageMender(nullptr).mended(package);
+    for (const QString &part : {QStringLiteral("styles.xml"), QStringLiteral("content.xml")}) {
+        const QByteArray xml = entry(withTwins, part);
+        for (const QByteArray &attributes : expected)
+            QVERIFY2(xml.contains(attributes), xml.constData());
+        QCOMPARE(xml.count("-complex="), properties.count("fo:font-") - properties.count("fo:font-family"));
+    }
+    // The text, its white space and its formats read as before.
+    QTextDocument before;
+    QCOMPARE(read<OdtReader>(package, &before), QString());
+    QTextDocument after;
+    QCOMPARE(read<OdtReader>(withTwins, &after), QString());
+    QCOMPARE(after.toPlainText(), before.toPlainText());
+    QCOMPARE(after.toHtml(), before.toHtml());
+}
+
+void TestOdt::menderKeepsThePackage()
+{
+    const QByteArray picture = incompressible(4096);
+    const QByteArray content = "<?xml version=\"1.0\"?><office:document-content " + Namespaces
+        + "><office:body><office:text><text:p>x</text:p></office:text></office:body></office:document-content>";
+    const QByteArray package = zip({{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
+                                    {QStringLiteral("content.xml"), content},
+                                    {QStringLiteral("Pictures/a.png"), picture}});
+    const QByteArray withTwins = OdtPackageMender(nullptr).mended(package);
+    // Still recognised by its first bytes, its other entries as they were.
+    QCOMPARE(withTwins.mid(30, 47), QByteArray("mimetypeapplication/vnd.oasis.opendocument.text"));
+    QCOMPARE(entry(withTwins, QStringLiteral("Pictures/a.png")), picture);
+    QVERIFY(entry(withTwins, QStringLiteral("content.xml")).contains("<text:p>x</text:p>"));
+
+    // What cannot be read whole is left as it is.
+    const QByteArray broken = zip({{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
+                                   {QStringLiteral("content.xml"), content.left(content.size() - 5)}});
+    QCOMPARE(OdtPackageMender(nullptr).mended(broken), broken);
+    QCOMPARE(OdtPackageMender(nullptr).mended(package.left(package.size() / 2)), package.left(package.size() / 2));
 }
 
 YAVO_TEST_MAIN(TestOdt)

@@ -14,12 +14,12 @@ namespace {
 const QByteArray stylesheet =
     "{\\stylesheet\n"
     "{\\s0 Normal;}\n"
-    "{\\s1\\snext0\\outlinelevel0\\fs36\\b Heading 1;}\n"
-    "{\\s2\\snext0\\outlinelevel1\\fs32\\b Heading 2;}\n"
-    "{\\s3\\snext0\\outlinelevel2\\fs28\\b Heading 3;}\n"
-    "{\\s4\\snext0\\outlinelevel3\\fs24\\b Heading 4;}\n"
-    "{\\s5\\snext0\\outlinelevel4\\fs20\\b Heading 5;}\n"
-    "{\\s6\\snext0\\outlinelevel5\\fs16\\b Heading 6;}\n"
+    "{\\s1\\snext0\\outlinelevel0\\rtlch\\afs36\\ab\\ltrch\\fs36\\b Heading 1;}\n"
+    "{\\s2\\snext0\\outlinelevel1\\rtlch\\afs32\\ab\\ltrch\\fs32\\b Heading 2;}\n"
+    "{\\s3\\snext0\\outlinelevel2\\rtlch\\afs28\\ab\\ltrch\\fs28\\b Heading 3;}\n"
+    "{\\s4\\snext0\\outlinelevel3\\rtlch\\afs24\\ab\\ltrch\\fs24\\b Heading 4;}\n"
+    "{\\s5\\snext0\\outlinelevel4\\rtlch\\afs20\\ab\\ltrch\\fs20\\b Heading 5;}\n"
+    "{\\s6\\snext0\\outlinelevel5\\rtlch\\afs16\\ab\\ltrch\\fs16\\b Heading 6;}\n"
     "}\n";
 
 QByteArray writeDocument(QTextDocument *document, const QByteArray &encoding)
@@ -190,11 +190,11 @@ void TestRtfWriter::paragraphPrefix_data()
 
     const QVector<Run> text { { "x", QTextCharFormat() } };
     QTest::newRow("heading 1") << QVector<Paragraph> { { heading(1), text } }
-                               << QByteArray("{\\pard\\plain\\s1\\outlinelevel0\\fs36\\b x\\par}\n");
+                               << QByteArray("{\\pard\\plain\\s1\\outlinelevel0\\rtlch\\afs36\\ab\\ltrch\\fs36\\b x\\par}\n");
     QTest::newRow("heading 3") << QVector<Paragraph> { { heading(3), text } }
-                               << QByteArray("{\\pard\\plain\\s3\\outlinelevel2\\fs28\\b x\\par}\n");
+                               << QByteArray("{\\pard\\plain\\s3\\outlinelevel2\\rtlch\\afs28\\ab\\ltrch\\fs28\\b x\\par}\n");
     QTest::newRow("heading 6") << QVector<Paragraph> { { heading(6), text } }
-                               << QByteArray("{\\pard\\plain\\s6\\outlinelevel5\\fs16\\b x\\par}\n");
+                               << QByteArray("{\\pard\\plain\\s6\\outlinelevel5\\rtlch\\afs16\\ab\\ltrch\\fs16\\b x\\par}\n");
 
     QTextBlockFormat rtl;
     rtl.setLayoutDirection(Qt::RightToLeft);
@@ -236,10 +236,17 @@ void TestRtfWriter::runs_data()
 
     QTest::newRow("bold italic")
         << QVector<Paragraph> { { QTextBlockFormat(), { { "a", charFormat(QFont::Bold, true) }, { "b", QTextCharFormat() } } } }
-        << QByteArray("{\\pard\\plain\\s0 {\\b\\i a}b\\par}\n");
+        << QByteArray("{\\pard\\plain\\s0 {\\rtlch\\ab\\ai\\ltrch\\b\\i a}b\\par}\n");
     QTest::newRow("all words in order")
         << QVector<Paragraph> { { QTextBlockFormat(), { { "a", charFormat(QFont::Bold, true, true, true, QTextCharFormat::AlignSuperScript) } } } }
-        << QByteArray("{\\pard\\plain\\s0 {\\b\\i\\ul\\strike\\super a}\\par}\n");
+        << QByteArray("{\\pard\\plain\\s0 {\\rtlch\\ab\\ai\\ltrch\\b\\i\\ul\\strike\\super a}\\par}\n");
+    // Indic text takes the complex-script words, read within \rtlch.
+    QTest::newRow("italic")
+        << QVector<Paragraph> { { QTextBlockFormat(), { { "a", charFormat(0, true) } } } }
+        << QByteArray("{\\pard\\plain\\s0 {\\rtlch\\ai\\ltrch\\i a}\\par}\n");
+    QTest::newRow("bold")
+        << QVector<Paragraph> { { QTextBlockFormat(), { { "a", charFormat(QFont::Bold) } } } }
+        << QByteArray("{\\pard\\plain\\s0 {\\rtlch\\ab\\ltrch\\b a}\\par}\n");
     QTest::newRow("subscript")
         << QVector<Paragraph> { { QTextBlockFormat(), { { "a", charFormat(0, false, false, false, QTextCharFormat::AlignSubScript) } } } }
         << QByteArray("{\\pard\\plain\\s0 {\\sub a}\\par}\n");

@@ -8,6 +8,7 @@
 #include "formats/documentfile.h"
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
+#include "formats/odtpackagemender.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -30,18 +31,21 @@ namespace {
 // RTF and Nudi files are always written in the Western code page.
 const QByteArray rtfCodePage = QByteArrayLiteral("CP1252");
 
-// Qt's OpenDocument writer closes the device it wrote: it writes into
-// memory, never into a file that is only committed at the end.
-bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteArray &format,
-                       QString *error)
+// Qt's OpenDocument writer closes the device it wrote, and what it writes
+// is mended before it is kept: bold, italic and sizes reach Indic text in
+// other office programs only through their complex-script twins, and its
+// cells of several paragraphs and nested tables would come back as other
+// tables.
+QByteArray openDocument(QTextDocument *document, const QByteArray &format, QString *error)
 {
-    QTextDocumentWriter writer(device, format);
+    QBuffer buffer;
+    QTextDocumentWriter writer(&buffer, format);
     if (!writer.write(document)) {
         *error = QCoreApplication::translate("UnicodeKaEditor", "The document could not be written as %1.")
                          .arg(QString::fromLatin1(format));
-        return false;
+        return QByteArray();
     }
-    return true;
+    return OdtPackageMender(document).mended(buffer.data());
 }
 
 // The suffix a save dialog's file type stands for: that of its first
@@ -123,7 +127,8 @@ bool UnicodeKaEditor::writeDocument(QString *error)
         buffer.open(QIODevice::WriteOnly);
         bool written;
         if (suffix == QLatin1String("odt") || suffix == QLatin1String("odf")) {
-            written = writeOpenDocument(&buffer, doc, suffix.toLatin1(), error);
+            buffer.setData(openDocument(doc, suffix.toLatin1(), error));
+            written = error->isEmpty();
         } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
             written = writeWith(RtfWriter(rtfCodePage), &buffer, doc, error);
         } else {

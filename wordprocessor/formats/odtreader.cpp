@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QVector>
 
 #include <algorithm>
@@ -147,7 +148,8 @@ struct ElementName
 
 // Elements of the body whose paragraphs are part of the text: sections,
 // lists and tables (Qt's own ODF writer puts lists and tables in the files
-// the editor saves).
+// the editor saves). Tables are read as tables where they can be; beyond
+// the limits their paragraphs follow one another, as in any container.
 constexpr ElementName BodyContainers[] = {
     {TextNamespace, "section"}, {TextNamespace, "list"},
     {TextNamespace, "list-item"}, {TextNamespace, "list-header"},
@@ -167,6 +169,34 @@ constexpr ElementName HiddenInlines[] = {
     {TextNamespace, "ruby-text"},
 };
 
+// Elements of a table that hold its rows, and those that hold its column
+// declarations.
+constexpr ElementName RowGroups[] = {
+    {TableNamespace, "table-header-rows"}, {TableNamespace, "table-rows"}, {TableNamespace, "table-row-group"},
+};
+constexpr ElementName ColumnGroups[] = {
+    {TableNamespace, "table-header-columns"}, {TableNamespace, "table-columns"},
+    {TableNamespace, "table-column-group"},
+};
+
+bool isOneOf(const QXmlStreamReader &xml, const ElementName *begin, const ElementName *end)
+{
+    return std::any_of(begin, end, [&xml](const ElementName &e) { return isElement(xml, e.ns, e.localName); });
+}
+
+// A count of rows or columns an attribute asks for: at least one, and no
+// more than a table may hold.
+int spanOf(const QXmlStreamAttributes &attributes, const char *localName)
+{
+    const qint64 value = attribute(attributes, TableNamespace, localName).toLongLong();
+    return int(qBound<qint64>(1, value, DocumentLimits::MaxTableCells));
+}
+
+qint64 gridKey(int row, int column)
+{
+    return (qint64(row) << 32) | quint32(column);
+}
+
 } // namespace
 
 OdtReader::OdtReader()
@@ -175,6 +205,8 @@ OdtReader::OdtReader()
     , m_mergeFirst(true)
     , m_depth(0)
     , m_handDowns(0)
+    , m_tableDepth(0)
+    , m_tableCells(0)
 {
 }
 
@@ -500,23 +532,201 @@ void OdtReader::readText()
 void OdtReader::readBodyElements()
 {
     while (m_xml.readNextStartElement()) {
-        if (isElement(m_xml, TextNamespace, "p")) {
-            readParagraph(0);
-        } else if (isElement(m_xml, TextNamespace, "h")) {
-            const QStringRef outlineLevel = attribute(m_xml.attributes(), TextNamespace, "outline-level");
-            readParagraph(outlineLevel.isNull() ? -1 : qBound(1, outlineLevel.toInt(), 6));
-        } else if (std::any_of(std::begin(BodyContainers), std::end(BodyContainers),
-                               [this](const ElementName &e) { return isElement(m_xml, e.ns, e.localName); })) {
+        readBodyElement();
+        if (m_xml.hasError())
+            return;
+    }
+}
+
+void OdtReader::readBodyElement()
+{
+    if (isElement(m_xml, TextNamespace, "p")) {
+        readParagraph(0);
+    } else if (isElement(m_xml, TextNamespace, "h")) {
+        const QStringRef outlineLevel = attribute(m_xml.attributes(), TextNamespace, "outline-level");
+        readParagraph(outlineLevel.isNull() ? -1 : qBound(1, outlineLevel.toInt(), 6));
+    } else if (isElement(m_xml, TableNamespace, "table") && readsTables()) {
+        if (!enter())
+            return;
+        readTable();
+        leave();
+    } else if (isOneOf(m_xml, std::begin(BodyContainers), std::end(BodyContainers))) {
+        if (!enter())
+            return;
+        readBodyElements();
+        leave();
+    } else {
+        m_xml.skipCurrentElement();
+    }
+}
+
+// Tables inside notes, tables nested deeper than the layout handles in
+// good time, and tables past the cells a document may hold are read as
+// their paragraphs.
+bool OdtReader::readsTables() const
+{
+    return !m_notes->isOpen() && m_tableDepth < DocumentLimits::MaxTableNesting
+        && m_tableCells < DocumentLimits::MaxTableCells;
+}
+
+void OdtReader::readTable()
+{
+    Table table;
+    ++m_tableDepth;
+    readTableContent(table);
+    --m_tableDepth;
+    if (!table.table)
+        return;
+    // Spanned cells are joined once all cells hold their text: a joined
+    // cell keeps the text of the cells it takes in.
+    for (const QRect &span : qAsConst(table.spans))
+        table.table->mergeCells(span.y(), span.x(), span.height(), span.width());
+    // The paragraph after the table is the one that Qt puts there.
+    cursor.setPosition(table.table->lastPosition() + 1);
+    m_mergeFirst = true;
+}
+
+void OdtReader::readTableContent(Table &table)
+{
+    while (m_xml.readNextStartElement()) {
+        if (isElement(m_xml, TableNamespace, "table-column")) {
+            table.declaredColumns = int(qMin<qint64>(qint64(table.declaredColumns)
+                                                         + spanOf(m_xml.attributes(), "number-columns-repeated"),
+                                                     DocumentLimits::MaxTableCells));
+            m_xml.skipCurrentElement();
+        } else if (isElement(m_xml, TableNamespace, "table-row")) {
             if (!enter())
                 return;
-            readBodyElements();
+            readTableRow(table);
+            leave();
+        } else if (isOneOf(m_xml, std::begin(RowGroups), std::end(RowGroups))
+                   || isOneOf(m_xml, std::begin(ColumnGroups), std::end(ColumnGroups))) {
+            if (!enter())
+                return;
+            readTableContent(table);
             leave();
         } else {
-            m_xml.skipCurrentElement();
+            readStrayElement(table);
         }
         if (m_xml.hasError())
             return;
     }
+}
+
+void OdtReader::readTableRow(Table &table)
+{
+    ++table.row;
+    table.column = 0;
+    while (m_xml.readNextStartElement()) {
+        if (isElement(m_xml, TableNamespace, "table-cell") || isElement(m_xml, TableNamespace, "covered-table-cell")) {
+            if (!enter())
+                return;
+            readTableCell(table, isElement(m_xml, TableNamespace, "covered-table-cell"));
+            leave();
+        } else {
+            readStrayElement(table);
+        }
+        if (m_xml.hasError())
+            return;
+    }
+}
+
+// A cell takes the next grid position that no span covers. A covered cell
+// (written by programs beside the cell whose span covers it) takes none:
+// what it holds follows the text of the cell before it. So does the text of
+// a cell that finds no room left in the table.
+void OdtReader::readTableCell(Table &table, bool covered)
+{
+    bool placed = false;
+    if (!covered || !table.cell.isValid()) {
+        while (table.covered.contains(gridKey(table.row, table.column)))
+            ++table.column;
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        const int row = table.row;
+        const int column = table.column;
+        if (growTable(table, row + 1, column + 1)) {
+            int rows = spanOf(attributes, "number-rows-spanned");
+            int columns = spanOf(attributes, "number-columns-spanned");
+            // A span stops short of cells that an earlier span covers, and
+            // at the cells a document may hold.
+            for (int c = column + 1; c < column + columns; ++c) {
+                if (table.covered.contains(gridKey(row, c)))
+                    columns = c - column;
+            }
+            while (columns > 1 && !growTable(table, row + 1, column + columns))
+                columns = qMax(1, columns / 2);
+            for (int r = row + 1; r < row + rows; ++r) {
+                for (int c = column; c < column + columns; ++c) {
+                    if (table.covered.contains(gridKey(r, c)))
+                        rows = r - row;
+                }
+            }
+            while (rows > 1 && !growTable(table, row + rows, column + columns))
+                rows = qMax(1, rows / 2);
+            for (int r = row; r < row + rows; ++r) {
+                for (int c = column; c < column + columns; ++c)
+                    table.covered.insert(gridKey(r, c));
+            }
+            if (rows > 1 || columns > 1)
+                table.spans.append(QRect(column, row, columns, rows));
+            table.cell = table.table->cellAt(row, column);
+            table.column = column + columns;
+            placed = true;
+        }
+    }
+    if (!table.cell.isValid()) {
+        // No table could be begun: the text goes where it stands.
+        readBodyElements();
+        return;
+    }
+    if (placed) {
+        cursor = table.cell.firstCursorPosition();
+        m_mergeFirst = true;
+    } else {
+        cursor = table.cell.lastCursorPosition();
+        m_mergeFirst = false;
+    }
+    readBodyElements();
+}
+
+// Body content between the cells of a row or the rows of a table (a table
+// that an older save put between the cells of the row it was nested in)
+// follows the text of the cell before it.
+void OdtReader::readStrayElement(Table &table)
+{
+    if (table.cell.isValid()) {
+        cursor = table.cell.lastCursorPosition();
+        m_mergeFirst = false;
+    }
+    readBodyElement();
+}
+
+// Makes the table at least `rows` by `columns`, inserting it at the cursor
+// first; false, with the table as it was, when the cells a document may
+// hold would not suffice.
+bool OdtReader::growTable(Table &table, int rows, int columns)
+{
+    const qint64 oldCells = table.table ? qint64(table.table->rows()) * table.table->columns() : 0;
+    if (table.table) {
+        rows = qMax(rows, table.table->rows());
+        columns = qMax(columns, table.table->columns());
+    } else {
+        columns = qMax(columns, int(qMin<qint64>(table.declaredColumns,
+                                                 (DocumentLimits::MaxTableCells - m_tableCells) / rows)));
+    }
+    const qint64 added = qint64(rows) * columns - oldCells;
+    if (m_tableCells + added > DocumentLimits::MaxTableCells)
+        return false;
+    m_tableCells += added;
+    if (!table.table) {
+        table.table = cursor.insertTable(rows, columns);
+        return true;
+    }
+    if (rows > table.table->rows())
+        table.table->appendRows(rows - table.table->rows());
+    if (columns > table.table->columns())
+        table.table->appendColumns(columns - table.table->columns());
+    return true;
 }
 
 void OdtReader::readParagraph(int level)

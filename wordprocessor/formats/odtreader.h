@@ -5,14 +5,19 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextTableCell>
+#include <QVector>
 #include <QXmlStreamReader>
 
 #include <memory>
 
 class DocumentNotes;
+class QTextTable;
 class ZipPackage;
 namespace DocumentLimits {
 class Budget;
@@ -20,8 +25,8 @@ class Budget;
 
 // Reads an OpenDocument text, zipped (.odt: "styles.xml" and "content.xml")
 // or flat (.fodt): paragraph alignment, direction, indentation and heading
-// level, and bold, italic, underline, strike-out and super/subscript. Notes
-// follow the text.
+// level, and bold, italic, underline, strike-out and super/subscript. Tables
+// become tables: rows, cells and their spans. Notes follow the text.
 class OdtReader : public FormatReader
 {
     Q_DECLARE_TR_FUNCTIONS(OdtReader)
@@ -43,6 +48,19 @@ private:
         QStringList dependents;
     };
 
+    // A table being read: the grid position of its next cell, and the
+    // positions that the spans of earlier cells cover.
+    struct Table
+    {
+        QTextTable *table = nullptr;
+        int declaredColumns = 0;
+        int row = -1;
+        int column = 0;
+        QTextTableCell cell;
+        QSet<qint64> covered;
+        QVector<QRect> spans;
+    };
+
     void readZip(QIODevice *device);
     bool readManifest(const ZipPackage &zip, const QString &name);
     void readFlat(QIODevice *device);
@@ -53,6 +71,14 @@ private:
     void readTextProperties(QTextCharFormat &format);
     void readText();
     void readBodyElements();
+    void readBodyElement();
+    bool readsTables() const;
+    void readTable();
+    void readTableContent(Table &table);
+    void readTableRow(Table &table);
+    void readTableCell(Table &table, bool covered);
+    void readStrayElement(Table &table);
+    bool growTable(Table &table, int rows, int columns);
     void readParagraph(int level);
     void readSpan();
     void readNote();
@@ -74,6 +100,8 @@ private:
     bool m_mergeFirst;
     int m_depth;
     int m_handDowns;
+    int m_tableDepth;
+    qint64 m_tableCells;
 };
 
 #endif

@@ -14,15 +14,20 @@ namespace {
 
 constexpr int TwipsPerIndent = 720;
 
+// Office programs format Indic text as complex-script text, by the
+// associated words (\ab, \ai, \afs), and widely used readers take those
+// only in a run marked right-to-left (\rtlch); \ltrch then turns the run
+// back to left-to-right for the Western words that follow. Our reader
+// ignores both direction words.
 constexpr char stylesheet[] =
     "{\\stylesheet\n"
     "{\\s0 Normal;}\n"
-    "{\\s1\\snext0\\outlinelevel0\\fs36\\b Heading 1;}\n"
-    "{\\s2\\snext0\\outlinelevel1\\fs32\\b Heading 2;}\n"
-    "{\\s3\\snext0\\outlinelevel2\\fs28\\b Heading 3;}\n"
-    "{\\s4\\snext0\\outlinelevel3\\fs24\\b Heading 4;}\n"
-    "{\\s5\\snext0\\outlinelevel4\\fs20\\b Heading 5;}\n"
-    "{\\s6\\snext0\\outlinelevel5\\fs16\\b Heading 6;}\n"
+    "{\\s1\\snext0\\outlinelevel0\\rtlch\\afs36\\ab\\ltrch\\fs36\\b Heading 1;}\n"
+    "{\\s2\\snext0\\outlinelevel1\\rtlch\\afs32\\ab\\ltrch\\fs32\\b Heading 2;}\n"
+    "{\\s3\\snext0\\outlinelevel2\\rtlch\\afs28\\ab\\ltrch\\fs28\\b Heading 3;}\n"
+    "{\\s4\\snext0\\outlinelevel3\\rtlch\\afs24\\ab\\ltrch\\fs24\\b Heading 4;}\n"
+    "{\\s5\\snext0\\outlinelevel4\\rtlch\\afs20\\ab\\ltrch\\fs20\\b Heading 5;}\n"
+    "{\\s6\\snext0\\outlinelevel5\\rtlch\\afs16\\ab\\ltrch\\fs16\\b Heading 6;}\n"
     "}\n";
 
 struct Escape
@@ -112,8 +117,9 @@ QByteArray paragraphPrefix(const QTextBlockFormat &format)
     QByteArray prefix("{\\pard\\plain");
     const int level = format.intProperty(HeadingLevelProperty);
     if (level != 0) {
+        const QByteArray size = QByteArray::number((10 - level) * 4);
         prefix += "\\s" + QByteArray::number(level) + "\\outlinelevel" + QByteArray::number(level - 1)
-            + "\\fs" + QByteArray::number((10 - level) * 4) + "\\b";
+            + "\\rtlch\\afs" + size + "\\ab\\ltrch\\fs" + size + "\\b";
     } else {
         prefix += "\\s0";
     }
@@ -144,9 +150,14 @@ QByteArray paragraphPrefix(const QTextBlockFormat &format)
 QByteArray propertyWords(const QTextCharFormat &format)
 {
     QByteArray words;
-    if (format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() == QFont::Bold)
+    const bool bold = format.hasProperty(QTextFormat::FontWeight) && format.fontWeight() == QFont::Bold;
+    const bool italic = format.fontItalic();
+    // The complex-script twins first, within their right-to-left marking.
+    if (bold || italic)
+        words += QByteArray("\\rtlch") + (bold ? "\\ab" : "") + (italic ? "\\ai" : "") + "\\ltrch";
+    if (bold)
         words += "\\b";
-    if (format.fontItalic())
+    if (italic)
         words += "\\i";
     if (format.fontUnderline())
         words += "\\ul";

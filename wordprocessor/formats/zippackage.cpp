@@ -244,6 +244,15 @@ bool ZipPackage::contains(const QString &name) const
     return d->find(name) != nullptr;
 }
 
+QStringList ZipPackage::entryNames() const
+{
+    QStringList names;
+    names.reserve(d->entries.size());
+    for (const DirectoryEntry &entry : qAsConst(d->entries))
+        names.append(entry.name);
+    return names;
+}
+
 qint64 ZipPackage::compressedSize(const QStringList &names) const
 {
     // The sizes are the directory's word: a forged one may claim gigabytes

@@ -45,6 +45,8 @@ public:
 
     bool open(QIODevice *device);
     bool contains(const QString &name) const;
+    // The names of the entries, in the order of the archive's directory.
+    QStringList entryNames() const;
     // What the named entries take in the archive (compressed), in bytes;
     // entries the archive does not hold count nothing.
     qint64 compressedSize(const QStringList &names) const;

@@ -1,0 +1,37 @@
+#ifndef YAVO_ODTPACKAGEMENDER_H
+#define YAVO_ODTPACKAGEMENDER_H
+
+#include <QByteArray>
+
+class QTextDocument;
+
+// Mends what Qt's OpenDocument writer writes of a document, so that other
+// office programs and our reader see the document the editor holds:
+//
+// - Office programs format complex-script text, Kannada and the other Indic
+//   scripts among it, by twins of the font attributes of their own:
+//   "fo:font-weight" alone leaves such text plain. Qt writes the Western
+//   attributes only; "style:font-weight-complex", "style:font-style-complex"
+//   and "style:font-size-complex" are put beside every font weight, style
+//   and size that has no twin yet.
+// - Qt writes every paragraph of a table cell as a cell of its own, a table
+//   nested in a cell between the cells of the row, and no row at all for a
+//   row whose cells all belong to spans from the row above. The paragraphs
+//   and tables of one cell are put back into one cell, and such a row is
+//   written with its covered cells.
+class OdtPackageMender
+{
+public:
+    // The document that Qt's writer wrote; it must not change while mending.
+    explicit OdtPackageMender(const QTextDocument *document);
+
+    // The package mended, its other entries as they were. A package that
+    // cannot be read whole is given back unchanged: it is still the
+    // document, as Qt wrote it.
+    QByteArray mended(const QByteArray &package) const;
+
+private:
+    const QTextDocument *m_document;
+};
+
+#endif
