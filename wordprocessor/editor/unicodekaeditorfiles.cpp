@@ -119,7 +119,8 @@ bool UnicodeKaEditor::writeDocument(QString *error)
         // Not being able to start the file (no permission, no such folder, a
         // read-only disk) says nothing of another program holding it.
         *error = tr("The file %1 cannot be written: %2")
-                         .arg(QDir::toNativeSeparators(m_fileName), file.errorString());
+                         .arg(QDir::toNativeSeparators(m_fileName),
+                              Platform::openErrorText(file, Platform::writeAccessError(m_fileName)));
         return false;
     }
     const QString suffix = QFileInfo(m_fileName).suffix().toLower();
