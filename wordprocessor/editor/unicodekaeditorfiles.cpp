@@ -8,6 +8,7 @@
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
 #include "formats/html_writer.h"
+#include "formats/odtreader.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -45,6 +46,12 @@ bool writeAll(QIODevice *device, const QByteArray &bytes, QString *error)
     return true;
 }
 
+QString notReadableAgain(const QString &reason)
+{
+    return QCoreApplication::translate("UnicodeKaEditor", "Saved so, the file would not open again. %1\n\nNothing was written.")
+            .arg(reason);
+}
+
 // Qt's OpenDocument writer closes the device it wrote, which a file that
 // is only committed at the end cannot allow: it writes into memory first.
 bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteArray &format,
@@ -57,13 +64,15 @@ bool writeOpenDocument(QIODevice *device, QTextDocument *document, const QByteAr
                          .arg(QString::fromLatin1(format));
         return false;
     }
+    // Qt's writer writes whatever the document holds, as XML no parser
+    // takes if need be; the reader would then refuse the whole file.
+    buffer.open(QIODevice::ReadOnly);
+    const QString fault = OdtReader::xmlFault(&buffer);
+    if (!fault.isEmpty()) {
+        *error = notReadableAgain(fault);
+        return false;
+    }
     return writeAll(device, buffer.data(), error);
-}
-
-QString notReadableAgain(const QString &reason)
-{
-    return QCoreApplication::translate("UnicodeKaEditor", "Saved so, the file would not open again. %1\n\nNothing was written.")
-            .arg(reason);
 }
 
 // Writes with one of the format library's writers, keeping its complaint.

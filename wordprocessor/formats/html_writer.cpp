@@ -1,5 +1,6 @@
 #include "formats/html_writer.h"
 
+#include "formats/storabletext.h"
 #include "private/formatwriter_p.h"
 #include "private/unicodetext_p.h"
 
@@ -15,7 +16,8 @@ bool html_writer::write(QIODevice *device, QTextDocument *document)
 {
     QTextStream stream(device);
     UnicodeText::prepareForWriting(stream, encoding);
-    stream << document->toHtml(QByteArray());
+    // Only characters every reader takes back: a NUL makes the file binary.
+    stream << StorableText::cleaned(document->toHtml(QByteArray()));
     // A device that refuses the bytes is a failed save, not a success.
     stream.flush();
     if (stream.status() != QTextStream::Ok) {

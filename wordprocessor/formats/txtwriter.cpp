@@ -1,5 +1,6 @@
 #include "formats/txtwriter.h"
 
+#include "formats/storabletext.h"
 #include "private/formatwriter_p.h"
 #include "private/unicodetext_p.h"
 
@@ -15,7 +16,8 @@ bool TxtWriter::write(QIODevice *device, QTextDocument *document)
 {
     QTextStream stream(device);
     UnicodeText::prepareForWriting(stream, encoding);
-    stream << document->toPlainText();
+    // Only characters every reader takes back: a NUL makes the file binary.
+    stream << StorableText::cleaned(document->toPlainText());
     // A device that refuses the bytes is a failed save, not a success.
     stream.flush();
     if (stream.status() != QTextStream::Ok) {
