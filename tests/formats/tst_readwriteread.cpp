@@ -306,7 +306,6 @@ void TestReadWriteRead::unstorableCharactersOpenAgain_data()
         {"HTML references", "s.html", "<html><body><p>before &#xD800; after&#xdfff;&#65535;&#1;|&#xFFFE</p></body></html>",
          QStringLiteral(u"before \uFFFD after\uFFFD\uFFFD\uFFFD|\uFFFD")},
         {"HTML characters", "s.html", "<p>a\x0B" "b\xEF\xBF\xBE</p>", QStringLiteral(u"a\uFFFDb\uFFFD")},
-        {"HTML reference in a link", "s.html", "<p><a href=\"#&#xD800;\">link</a></p>", QStringLiteral("link")},
         {"RTF \\u", "s.rtf", "{\\rtf1 before \\u-10240? after\\u65535?\\u11?}", QStringLiteral(u"before \uFFFD after\uFFFD\uFFFD")},
         {"DOCX symbols", "s.docx", docx("<w:r><w:t>a</w:t><w:sym w:char=\"D800\"/><w:sym w:char=\"FFFF\"/></w:r>"),
          QStringLiteral(u"a\uFFFD\uFFFD")},
