@@ -106,6 +106,20 @@ QString writeErrorText(QIODevice *device)
     return refusal.isEmpty() ? file->errorString() : refusal;
 }
 
+QString openErrorText(const QFileDevice &file, int writeAccessError)
+{
+    // A file that does not exist yet, or a name under something that is no
+    // folder, is refused for a cause Qt names itself.
+    if (writeAccessError != 0 && QFileInfo::exists(file.fileName()))
+        return qt_error_string(writeAccessError);
+    return file.errorString();
+}
+
+int writeAccessError(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0 ? 0 : errno;
+}
+
 void ignoreFileSizeLimitSignal()
 {
     struct sigaction ignore = {};

@@ -26,6 +26,17 @@ bool commitSaveFile(QSaveFile &file, QString *error = nullptr);
 // state of the file's folder, names it.
 QString writeErrorText(QIODevice *device);
 
+// Why a file could not be opened to be saved, as the system names the
+// cause. Qt's own text for an existing file it may not write over
+// ("Existing file ... is not writable") names none: `writeAccessError` is
+// the system's answer to whether the file may be written (an errno, 0 when
+// it may), such as a read-only file system or no permission.
+QString openErrorText(const QFileDevice &file, int writeAccessError);
+
+// The system's answer to whether the file may be written: the errno of the
+// refusal, 0 when it may.
+int writeAccessError(const QString &path);
+
 // A write past the user's file-size limit (ulimit -f) then fails with
 // EFBIG, which a save reports as "File too large", instead of ending the
 // program (SIGXFSZ) with every unsaved edit. Each program calls it first

@@ -6,6 +6,7 @@
 #include "formats/docxwriter.h"
 #include "formats/odtwriter.h"
 #include "core/sharedsettings.h"
+#include "platform/filenamecodec.h"
 
 #include "modalanswerer.h"
 #include "testmain.h"
@@ -15,6 +16,7 @@
 #include <QInputMethodEvent>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSettings>
 #include <QTextBlock>
@@ -23,6 +25,9 @@
 #include <QWindow>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +97,7 @@ private Q_SLOTS:
     void opensByFormat();
     void unreadableFileTellsAndMakesNoTab();
     void fileNamedTwiceOpensTwice();
+    void fileNamedInBytesThatAreNoUtf8OpensAndSaves();
     void pathsComparedWithCase();
     void recentFilesRestoredInOrder();
     void appendedDocumentGoesIntoTheEditorsOwn();
@@ -255,6 +261,38 @@ void tst_TabWidget::fileNamedTwiceOpensTwice()
     m_window->handleArguments({QStringLiteral("yavo-pad"), path, path});
     QCOMPARE(tabs()->count(), 2);
     QCOMPARE(tabs()->editorAtIndex(1)->fileName(), path);
+}
+
+// A file name is bytes, UTF-8 or not: the program decodes its command line
+// with the codec it sets for the locale, and the file opens and is saved
+// under the same bytes.
+void tst_TabWidget::fileNamedInBytesThatAreNoUtf8OpensAndSaves()
+{
+    QTextCodec *const saved = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(new Platform::FileNameCodec);
+    const auto restore = qScopeGuard([saved] { QTextCodec::setCodecForLocale(saved); });
+    const QByteArray name = QFile::encodeName(m_sandbox->root()) + "/caf\xE9 \xFF.txt";
+    const auto writeBytes = [&name](const QByteArray &bytes) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        return fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::close(fd) == 0;
+    };
+    QVERIFY(writeBytes("latin one"));
+
+    ModalAnswerer answerer;
+    m_window->handleArguments({QStringLiteral("yavo-pad"), QFile::decodeName(name)});
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure() + answerer.seen().join(QLatin1Char(';'))));
+    QCOMPARE(tabs()->count(), 1);
+    UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("latin one\n"));
+
+    QTextCursor cursor(editor->document());
+    cursor.insertText(QStringLiteral("more "));
+    QVERIFY(editor->saveFile());
+    QFile file;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QVERIFY(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QVERIFY2(file.readAll().contains("more latin one"), "the file of those bytes was not saved");
 }
 
 void tst_TabWidget::pathsComparedWithCase()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QBuffer>
@@ -41,6 +42,9 @@ private slots:
     void textStartsWithTheByteOrderMark();
     void failedSaveKeepsTheOldFileAndTheChanges_data();
     void failedSaveKeepsTheOldFileAndTheChanges();
+    void pastedCharactersOpenAgain_data();
+    void pastedCharactersOpenAgain();
+    void openDocumentThatWouldNotOpenIsNotWritten();
     void saveAsAddsHtmlToANameWithoutSuffix_data();
     void saveAsAddsHtmlToANameWithoutSuffix();
     void builtInPagesAreNeverSaved();
@@ -396,6 +400,68 @@ void TestUnicodeKaEditorFiles::failedSaveKeepsTheOldFileAndTheChanges()
         if (opens)
             QCOMPARE(contentOf(m_dir->filePath(where)), old);
     }
+}
+
+// What XML cannot carry (a lone surrogate, U+FFFF, control characters),
+// pasted as HTML or as text, is U+FFFD in the document, and the file every
+// format makes of it opens again with the text.
+void TestUnicodeKaEditorFiles::pastedCharactersOpenAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("html");
+
+    for (const char *name : {"a.txt", "a.html", "a.rtf", "a.docx", "a.odt"}) {
+        QTest::addRow("HTML into %s", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("text into %s", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+void TestUnicodeKaEditorFiles::pastedCharactersOpenAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, html);
+
+    struct Paster : UnicodeKaEditor
+    {
+        using UnicodeKaEditor::UnicodeKaEditor;
+        using UnicodeKaEditor::insertFromMimeData;
+    };
+    Utils utils;
+    Paster editor(&utils, 0, 0);
+    QMimeData data;
+    if (html)
+        data.setHtml(QStringLiteral("<p>before &#xD800; after&#xFFFF;&#x1B;</p>"));
+    else
+        data.setText(QStringLiteral(u"before ") + QChar(0xD800) + QStringLiteral(u" after\uFFFF\u001B"));
+    editor.insertFromMimeData(&data);
+    const QString text = QStringLiteral(u"before \uFFFD after\uFFFD\uFFFD");
+    QCOMPARE(editor.toPlainText(), text);
+
+    const QString path = m_dir->filePath(name);
+    editor.setFileName(path);
+    ModalAnswerer answerer;
+    QVERIFY(editor.saveFile());
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    const ReadBack back = readBack(path, QFileInfo(path).suffix());
+    QCOMPARE(back.error, QString());
+    QCOMPARE(back.text.trimmed(), text);
+}
+
+// A document that holds what XML cannot carry (as no reader or paste lets
+// in) is not saved as OpenDocument, whose reader would refuse the file.
+void TestUnicodeKaEditorFiles::openDocumentThatWouldNotOpenIsNotWritten()
+{
+    Editor e;
+    QTextCursor(e.editor.document()).insertText(QStringLiteral("before ") + QChar(0xD800) + QStringLiteral(" after"));
+    const QString path = m_dir->filePath(QStringLiteral("a.odt"));
+    e.editor.setFileName(path);
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QStringLiteral("Save...") + Utils::displayName(), QString(), QMessageBox::Ok);
+    QVERIFY(!e.editor.saveFile());
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.seen().value(0).contains(QLatin1String("would not open again")), qPrintable(answerer.seen().value(0)));
+    QVERIFY(e.editor.document()->isModified());
+    QCOMPARE(filesIn(m_dir->path()), QStringList());
 }
 
 void TestUnicodeKaEditorFiles::saveAsAddsHtmlToANameWithoutSuffix_data()

@@ -14,6 +14,8 @@
 #include "formats/txtreader.h"
 #include "formats/txtwriter.h"
 
+#include "officetestutil.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QLocale>
@@ -35,6 +37,8 @@ private slots:
     void savedDocumentOpensAgain();
     void documentAtTheLimitsOpensAgain_data();
     void documentAtTheLimitsOpensAgain();
+    void unstorableCharactersOpenAgain_data();
+    void unstorableCharactersOpenAgain();
 };
 
 namespace {
@@ -291,6 +295,63 @@ void TestReadWriteRead::documentAtTheLimitsOpensAgain()
     QCOMPARE(readWith(Formats[format].reader(), &output, &again), QString());
     QCOMPARE(DocumentCapacity::firstExcess(&again, &excess), -1);
     QCOMPARE(comparable(again), comparable(document));
+}
+
+// Characters that XML cannot carry (a lone surrogate, U+FFFE, U+FFFF,
+// control characters), however a file brings them in, are U+FFFD in the
+// document, and the file every writer makes of it opens again with the text.
+void TestReadWriteRead::unstorableCharactersOpenAgain_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("text");
+
+    const auto docx = [](const QByteArray &content) {
+        return OfficeTest::zip({{QStringLiteral("word/document.xml"),
+                                 "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                                 "wordprocessingml/2006/main\"><w:body><w:p>"
+                                 + content + "</w:p></w:body></w:document>"}});
+    };
+    const struct
+    {
+        const char *name;
+        QString source;
+        QByteArray bytes;
+        QString text;
+    } sources[] = {
+        {"HTML references", "s.html", "<html><body><p>before &#xD800; after&#xdfff;&#65535;&#1;|&#xFFFE</p></body></html>",
+         QStringLiteral(u"before \uFFFD after\uFFFD\uFFFD\uFFFD|\uFFFD")},
+        {"HTML characters", "s.html", "<p>a\x0B" "b\xEF\xBF\xBE</p>", QStringLiteral(u"a\uFFFDb\uFFFD")},
+        {"RTF \\u", "s.rtf", "{\\rtf1 before \\u-10240? after\\u65535?\\u11?}", QStringLiteral(u"before \uFFFD after\uFFFD\uFFFD")},
+        {"DOCX symbols", "s.docx", docx("<w:r><w:t>a</w:t><w:sym w:char=\"D800\"/><w:sym w:char=\"FFFF\"/></w:r>"),
+         QStringLiteral(u"a\uFFFD\uFFFD")},
+        {"text", "s.txt", "a\x01" "b\x0C" "c\xEF\xBF\xBF\n", QStringLiteral(u"a\uFFFDb\uFFFDc\uFFFD")},
+        {"UTF-16 text", "s.txt", QByteArray("\xFF\xFE" "a\0\x00\xD8" "b\0", 8), QStringLiteral(u"a\uFFFDb")},
+    };
+    for (const auto &from : sources) {
+        for (int format = 0; format < int(std::size(Formats)); ++format)
+            QTest::addRow("%s as %s", from.name, Formats[format].name) << from.source << from.bytes << format << from.text;
+    }
+}
+
+void TestReadWriteRead::unstorableCharactersOpenAgain()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, format);
+    QFETCH(QString, text);
+
+    QTextDocument document;
+    QCOMPARE(open(source, bytes, &document), QString());
+    QCOMPARE(comparable(document), text);
+    QByteArray written;
+    QVERIFY(writeAs(format, &document, &written));
+    QBuffer output(&written);
+    output.open(QIODevice::ReadOnly);
+    QTextDocument again;
+    QCOMPARE(readWith(Formats[format].reader(), &output, &again), QString());
+    QCOMPARE(comparable(again), text);
 }
 
 YAVO_TEST_MAIN(TestReadWriteRead)

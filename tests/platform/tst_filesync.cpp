@@ -19,6 +19,8 @@ private slots:
     void failureNamesItsCause_data();
     void failureNamesItsCause();
     void savedFileIsInPlace();
+    void openFailureNamesItsCause_data();
+    void openFailureNamesItsCause();
 };
 
 namespace {
@@ -100,6 +102,41 @@ void TestFileSync::savedFileIsInPlace()
     QFile saved(folder.filePath(QStringLiteral("saved.txt")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("saved"));
+}
+
+// Qt refuses to start a save over an existing file it may not write with
+// a text of its own that names no cause; the system's answer names it. A
+// read-only file system needs a mount to be made, so the answer is given
+// here as the system would give it.
+void TestFileSync::openFailureNamesItsCause_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("accessError");
+    QTest::addColumn<int>("cause");
+
+    QTest::newRow("read-only file system") << true << EROFS << EROFS;
+    QTest::newRow("no permission") << true << EACCES << EACCES;
+    QTest::newRow("writable, refused for another cause") << true << 0 << 0;
+    QTest::newRow("no such file yet") << false << ENOENT << 0;
+}
+
+void TestFileSync::openFailureNamesItsCause()
+{
+    QFETCH(bool, exists);
+    QFETCH(int, accessError);
+    QFETCH(int, cause);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("saved.txt"));
+    if (exists) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    QSaveFile file(path);
+    const QString ownText = file.errorString();
+    QCOMPARE(Platform::openErrorText(file, accessError), cause ? qt_error_string(cause) : ownText);
+    QCOMPARE(Platform::writeAccessError(path), exists ? 0 : ENOENT);
 }
 
 YAVO_TEST_GUILESS_MAIN(TestFileSync)

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "platform/filenamecodec.h"
 #include "platform/filesync.h"
 
 #include <QApplication>
@@ -9,7 +10,9 @@
 int main(int argc, char *argv[])
 {
     Platform::ignoreFileSizeLimitSignal();
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // File names, those on the command line too, are decoded and encoded
+    // by the locale's codec: one that keeps every byte opens every file.
+    QTextCodec::setCodecForLocale(new Platform::FileNameCodec);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QLatin1String("/libs/"));

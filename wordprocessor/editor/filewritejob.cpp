@@ -88,7 +88,9 @@ bool FileWriteJob::write(QString *error)
     if (!file.open(QIODevice::WriteOnly)) {
         // Not being able to start the file (no permission, no such folder, a
         // read-only disk) says nothing of another program holding it.
-        *error = tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(m_path), file.errorString());
+        *error = tr("The file %1 cannot be written: %2")
+                         .arg(QDir::toNativeSeparators(m_path),
+                              Platform::openErrorText(file, Platform::writeAccessError(m_path)));
         return false;
     }
     // A device that takes only part of the bytes says why when asked for

@@ -11,6 +11,7 @@
 #include "core/keyboardlayouts.h"
 #include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
+#include "formats/storabletext.h"
 #include "utils/utils.h"
 #include "widgets/indiccomposition.h"
 #include "widgets/yvquickbytestoolbar.h"
@@ -978,15 +979,24 @@ bool UnicodeKaEditor::canInsertFromMimeData(const QMimeData *source) const
     return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
-// Pasted or dropped HTML gets the bounds an HTML file gets: deeply nested
-// tables are flattened, and markup too large to import, or that would make
-// the document taller than the editor can lay out, comes in as its plain
-// text.
+// Pasted or dropped text holds only what a document may (StorableText), as
+// an opened file does. Pasted or dropped HTML gets the bounds an HTML file
+// gets: deeply nested tables are flattened, and markup too large to import,
+// or that would make the document taller than the editor can lay out, comes
+// in as its plain text.
 void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
 {
     const QString richText = QStringLiteral("application/x-qrichtext");
     if (!acceptRichText() || !(source->hasHtml() || source->hasFormat(richText))) {
-        QTextEdit::insertFromMimeData(source);
+        const QString text = source->text();
+        const QString storable = StorableText::cleaned(text);
+        if (!source->hasText() || storable.isSharedWith(text)) {
+            QTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QMimeData cleaned;
+        cleaned.setText(storable);
+        QTextEdit::insertFromMimeData(&cleaned);
         return;
     }
     const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText)) : source->html());
@@ -994,7 +1004,7 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
     if (markup.refusal().isEmpty() && fitsBelowHeightLimit(markup))
         bounded.setHtml(markup.html());
     if (source->hasText())
-        bounded.setText(source->text());
+        bounded.setText(StorableText::cleaned(source->text()));
     QTextEdit::insertFromMimeData(&bounded);
 }
 

@@ -9,6 +9,7 @@
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
 #include "formats/odtpackagemender.h"
+#include "formats/odtreader.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -31,11 +32,19 @@ namespace {
 // RTF and Nudi files are always written in the Western code page.
 const QByteArray rtfCodePage = QByteArrayLiteral("CP1252");
 
+QString notReadableAgain(const QString &reason)
+{
+    return QCoreApplication::translate("UnicodeKaEditor", "Saved so, the file would not open again. %1\n\nNothing was written.")
+            .arg(reason);
+}
+
 // Qt's OpenDocument writer closes the device it wrote, and what it writes
 // is mended before it is kept: bold, italic and sizes reach Indic text in
 // other office programs only through their complex-script twins, and its
 // cells of several paragraphs and nested tables would come back as other
-// tables.
+// tables. It writes whatever the document holds, as XML no parser takes
+// if need be; the reader would then refuse the whole file. Empty, with
+// the cause in *error, when it cannot be written.
 QByteArray openDocument(QTextDocument *document, const QByteArray &format, QString *error)
 {
     QBuffer buffer;
@@ -43,6 +52,12 @@ QByteArray openDocument(QTextDocument *document, const QByteArray &format, QStri
     if (!writer.write(document)) {
         *error = QCoreApplication::translate("UnicodeKaEditor", "The document could not be written as %1.")
                          .arg(QString::fromLatin1(format));
+        return QByteArray();
+    }
+    buffer.open(QIODevice::ReadOnly);
+    const QString fault = OdtReader::xmlFault(&buffer);
+    if (!fault.isEmpty()) {
+        *error = notReadableAgain(fault);
         return QByteArray();
     }
     return OdtPackageMender(document).mended(buffer.data());
@@ -56,12 +71,6 @@ QString suffixForFileType(const QString &nameFilter)
     const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
     const QRegularExpressionMatch match = pattern.match(nameFilter);
     return match.hasMatch() ? match.captured(1) : QStringLiteral("html");
-}
-
-QString notReadableAgain(const QString &reason)
-{
-    return QCoreApplication::translate("UnicodeKaEditor", "Saved so, the file would not open again. %1\n\nNothing was written.")
-            .arg(reason);
 }
 
 // Writes with one of the format library's writers, keeping its complaint.
@@ -124,12 +133,12 @@ bool UnicodeKaEditor::writeDocument(QString *error)
     FileWriteJob::Bytes bytes;
     if (office) {
         QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
         bool written;
         if (suffix == QLatin1String("odt") || suffix == QLatin1String("odf")) {
             buffer.setData(openDocument(doc, suffix.toLatin1(), error));
             written = error->isEmpty();
         } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
+            buffer.open(QIODevice::WriteOnly);
             written = writeWith(RtfWriter(rtfCodePage), &buffer, doc, error);
         } else {
             // A template or a macro-enabled package stays its own kind
@@ -137,6 +146,7 @@ bool UnicodeKaEditor::writeDocument(QString *error)
             // processor.
             DocxWriter writer;
             writer.setFileSuffix(suffix);
+            buffer.open(QIODevice::WriteOnly);
             written = writeWith(writer, &buffer, doc, error);
         }
         if (!written) {

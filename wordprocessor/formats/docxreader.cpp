@@ -1,5 +1,6 @@
 #include "formats/docxreader.h"
 
+#include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/wordpackage_p.h"
 #include "private/xmlpart_p.h"
@@ -62,7 +63,7 @@ QString symbolCharacter(const QStringRef &code)
 {
     bool ok = false;
     const uint value = code.toUInt(&ok, 16);
-    if (!ok || value < 0x20 || value > 0x10FFFF || QChar::isSurrogate(value))
+    if (!ok || value < 0x20 || !StorableText::isStorable(value))
         return QString(QChar(QChar::ReplacementCharacter));
     const char32_t character = value;
     return QString::fromUcs4(&character, 1);
@@ -329,7 +330,7 @@ void DocxReader::insertText(const QString &text)
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;
     }
-    cursor.insertText(XmlText::toBlockText(text), m_current.charFormat);
+    cursor.insertText(StorableText::cleaned(XmlText::toBlockText(text)), m_current.charFormat);
 }
 
 void DocxReader::applyStyle(Style &out, const QString &id) const

@@ -1,10 +1,10 @@
 #include "formats/docxwriter.h"
 
 #include "formats/formatreader.h"
+#include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/formatwriter_p.h"
 #include "private/wordpackage_p.h"
-#include "private/xmltext_p.h"
 #include "private/zippackage_p.h"
 
 #include <QFont>
@@ -98,7 +98,7 @@ bool DocxWriter::write(QIODevice *device, QTextDocument *document)
         return false;
     }
     const QByteArray content = writeDocument(document);
-    if (m_xml.hasError()) {
+    if (content.isEmpty()) {
         m_errorString = FormatWriter::xmlErrorText();
         return false;
     }
@@ -283,6 +283,6 @@ void DocxWriter::writeText(const QString &text, int start, int end)
         return;
     m_xml.writeStartElement(WordNamespace, QStringLiteral("t"));
     m_xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-    m_xml.writeCharacters(XmlText::sanitized(text.mid(start, end - start)));
+    m_xml.writeCharacters(StorableText::cleaned(text.mid(start, end - start)));
     m_xml.writeEndElement();
 }

@@ -1,5 +1,6 @@
 #include "private/formatwriter_p.h"
 
+#include "formats/storabletext.h"
 #include "platform/filesync.h"
 
 #include <QBuffer>
@@ -17,6 +18,10 @@ QByteArray buildXml(QXmlStreamWriter &xml, const std::function<void()> &write)
     xml.setCodec("UTF-8");
     write();
     xml.setDevice(nullptr);
+    // The readers parse what the writers write: a part their parser would
+    // refuse loses the whole document on the next open, so it is no part.
+    if (xml.hasError() || !StorableText::xmlFault(bytes).isEmpty())
+        return QByteArray();
     return bytes;
 }
 
@@ -45,7 +50,7 @@ QString deviceErrorText(QIODevice *device)
 
 QString xmlErrorText()
 {
-    return QCoreApplication::translate("FormatWriter", "The document could not be written as XML.");
+    return QCoreApplication::translate("FormatWriter", "The document could not be written as XML that reads again.");
 }
 
 } // namespace FormatWriter

@@ -1,5 +1,6 @@
 #include "formats/htmlmarkup.h"
 
+#include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 
 #include <QHash>
@@ -93,6 +94,54 @@ int digitValue(QChar c, bool hex)
     return -1;
 }
 
+// The numeric character reference that starts at `at` (with "&#"): the
+// code point it names, capped above the last one, and where it ends (after
+// its semicolon, if any). False when no digit follows.
+bool characterReference(const QString &html, int at, uint *code, int *end)
+{
+    const int n = html.size();
+    const bool hex = at + 2 < n && (html.at(at + 2) == QLatin1Char('x') || html.at(at + 2) == QLatin1Char('X'));
+    const int digits = at + (hex ? 3 : 2);
+    int j = digits;
+    *code = 0;
+    // Leading zeros may make a reference as long as they like.
+    for (; j < n; ++j) {
+        const int value = digitValue(html.at(j), hex);
+        if (value < 0)
+            break;
+        *code = qMin<uint>(*code * (hex ? 16 : 10) + uint(value), 0x110000);
+    }
+    if (j < n && html.at(j) == QLatin1Char(';'))
+        ++j;
+    *end = j;
+    return j > digits;
+}
+
+// The markup with nothing in it that makes a character a document may not
+// hold (StorableText): Qt's importer turns every numeric character
+// reference into what it names, a lone surrogate or a control character
+// too, in text and in attributes alike. Such references name U+FFFD
+// instead, and such characters written as themselves become U+FFFD.
+QString storableMarkup(const QString &html)
+{
+    const QString text = StorableText::cleaned(html);
+    QString result;
+    int copied = 0;
+    for (int i = text.indexOf(QLatin1String("&#")); i >= 0; i = text.indexOf(QLatin1String("&#"), i + 2)) {
+        uint code;
+        int end;
+        if (!characterReference(text, i, &code, &end) || StorableText::isStorable(code))
+            continue;
+        result += text.midRef(copied, i - copied);
+        result += QLatin1String("&#xFFFD;");
+        copied = end;
+    }
+    if (copied == 0)
+        return text;
+    result += text.midRef(copied);
+    return result;
+}
+
 qint64 breakCharacters(const QString &html)
 {
     qint64 count = 0;
@@ -102,17 +151,9 @@ qint64 breakCharacters(const QString &html)
         if (isBreakCharacter(c.unicode())) {
             ++count;
         } else if (c == QLatin1Char('&') && i + 2 < n && html.at(i + 1) == QLatin1Char('#')) {
-            const bool hex = html.at(i + 2) == QLatin1Char('x') || html.at(i + 2) == QLatin1Char('X');
-            int j = i + (hex ? 3 : 2);
-            uint code = 0;
-            // Leading zeros may make a reference as long as they like.
-            for (; j < n; ++j) {
-                const int value = digitValue(html.at(j), hex);
-                if (value < 0)
-                    break;
-                code = qMin<uint>(code * (hex ? 16 : 10) + uint(value), 0x110000);
-            }
-            if (isBreakCharacter(code))
+            uint code;
+            int end;
+            if (characterReference(html, i, &code, &end) && isBreakCharacter(code))
                 ++count;
         }
     }
@@ -121,8 +162,9 @@ qint64 breakCharacters(const QString &html)
 
 } // namespace
 
-HtmlMarkup::HtmlMarkup(const QString &html)
+HtmlMarkup::HtmlMarkup(const QString &markup)
 {
+    const QString html = storableMarkup(markup);
     scan(html);
     // A style (white-space: pre, in an attribute or a style sheet) makes a
     // paragraph of every line of the text it applies to, which the count of

@@ -1,5 +1,6 @@
 #include "formats/odtreader.h"
 
+#include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
 #include "private/xmlpart_p.h"
@@ -17,6 +18,12 @@
 #include <iterator>
 
 namespace {
+
+// The parts of a zipped document the reader parses, in the order it does.
+QStringList xmlParts()
+{
+    return {QStringLiteral("styles.xml"), QStringLiteral("content.xml")};
+}
 
 // The namespaces of the elements and attributes the reader looks at.
 enum Namespace { OtherNamespace, OfficeNamespace, StyleNamespace, TextNamespace, TableNamespace,
@@ -261,7 +268,7 @@ void OdtReader::readZip(QIODevice *device)
     // The budget follows what the parts read take in the archive, whatever
     // else (pictures, padding) it holds.
     const QString manifest = QStringLiteral("META-INF/manifest.xml");
-    const QStringList parts{QStringLiteral("styles.xml"), QStringLiteral("content.xml")};
+    const QStringList parts = xmlParts();
     *m_budget = DocumentLimits::Budget(zip.compressedSize(parts + QStringList{manifest}));
     if (!readManifest(zip, manifest))
         return;
@@ -279,6 +286,19 @@ void OdtReader::readZip(QIODevice *device)
     });
     if (!read)
         errorText = zip.errorString();
+}
+
+QString OdtReader::xmlFault(QIODevice *device)
+{
+    ZipPackage zip;
+    if (!zip.open(device))
+        return tr("Unable to open archive.");
+    QXmlStreamReader xml;
+    const bool wellFormed = zip.readXmlEntries(xmlParts(), xml, [&xml](const QByteArray &) {
+        while (!xml.atEnd())
+            xml.readNext();
+    });
+    return wellFormed ? QString() : zip.errorString();
 }
 
 bool OdtReader::readManifest(const ZipPackage &zip, const QString &name)
@@ -337,7 +357,7 @@ void OdtReader::insertText(const QString &text)
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;
     }
-    cursor.insertText(text);
+    cursor.insertText(StorableText::cleaned(text));
 }
 
 void OdtReader::readXml()

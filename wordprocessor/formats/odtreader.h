@@ -40,6 +40,11 @@ public:
 
     static bool canRead(QIODevice *device);
 
+    // Why the zipped document's parts, as another writer wrote them, are
+    // not what the reader parses: no archive, or XML that is not well
+    // formed (the parser's message). Empty when they are.
+    static QString xmlFault(QIODevice *device);
+
 private:
     struct Style
     {

@@ -1,9 +1,9 @@
 #include "formats/odtwriter.h"
 
 #include "formats/formatreader.h"
+#include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/formatwriter_p.h"
-#include "private/xmltext_p.h"
 #include "private/zippackage_p.h"
 
 #include <QFont>
@@ -91,13 +91,13 @@ bool OdtWriter::writeZip(QIODevice *device, QTextDocument *document)
     package.addEntry(QStringLiteral("mimetype"), QByteArray(MimeType), ZipPackage::Stored);
     package.addEntry(QStringLiteral("META-INF/manifest.xml"), QByteArray(Manifest));
     const QByteArray content = writeContent(document);
-    if (m_xml.hasError()) {
+    if (content.isEmpty()) {
         m_errorString = FormatWriter::xmlErrorText();
         return false;
     }
     package.addEntry(QStringLiteral("content.xml"), content);
     const QByteArray styles = writeStylesXml();
-    if (m_xml.hasError()) {
+    if (styles.isEmpty()) {
         m_errorString = FormatWriter::xmlErrorText();
         return false;
     }
@@ -124,7 +124,7 @@ bool OdtWriter::writeFlat(QIODevice *device, QTextDocument *document)
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
     });
-    if (m_xml.hasError()) {
+    if (bytes.isEmpty()) {
         m_errorString = FormatWriter::xmlErrorText();
         return false;
     }
@@ -390,5 +390,5 @@ void OdtWriter::writeBody(QTextDocument *document)
 void OdtWriter::writePiece(const QString &text, int start, int end)
 {
     if (start < end)
-        m_xml.writeCharacters(XmlText::sanitized(text.mid(start, end - start)));
+        m_xml.writeCharacters(StorableText::cleaned(text.mid(start, end - start)));
 }

@@ -1,5 +1,6 @@
 #include "formats/rtfreader.h"
 
+#include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
 #include "private/rtftokenizer_p.h"
@@ -427,7 +428,7 @@ void RtfReader::insert(const QString &text)
         pendingHighSurrogate = 0;
         pendingCells = 0;
     }
-    const QString kept = withoutControlCharacters(text);
+    const QString kept = StorableText::cleaned(withoutControlCharacters(text));
     // The cursor reads a carriage return and the line feed right after it
     // as one paragraph break when they come in one piece, as two when they
     // come apart: they stay apart, as they came.

@@ -1,6 +1,7 @@
 #include "formats/txtreader.h"
 
 #include "formats/documentfile.h"
+#include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/unicodetext_p.h"
 
@@ -43,7 +44,7 @@ void TxtReader::readData(QIODevice *device)
             errorText = DocumentLimits::tooLargeText();
             break;
         }
-        cursor.insertText(text);
+        cursor.insertText(StorableText::cleaned(text));
         QCoreApplication::processEvents();
     }
     if (errorText.isEmpty())

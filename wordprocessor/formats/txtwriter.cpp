@@ -1,5 +1,6 @@
 #include "formats/txtwriter.h"
 
+#include "formats/storabletext.h"
 #include "private/formatwriter_p.h"
 #include "private/unicodetext_p.h"
 
@@ -20,7 +21,8 @@ bool TxtWriter::writeText(QIODevice *device, const QString &text)
 {
     QTextStream stream(device);
     UnicodeText::prepareForWriting(stream, encoding);
-    stream << text;
+    // Only characters every reader takes back: a NUL makes the file binary.
+    stream << StorableText::cleaned(text);
     // A device that refuses the bytes is a failed save, not a success.
     stream.flush();
     if (stream.status() != QTextStream::Ok) {

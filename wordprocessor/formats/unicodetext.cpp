@@ -25,28 +25,6 @@ void prepareForWriting(QTextStream &stream, const QByteArray &encoding)
     stream.setGenerateByteOrderMark(true);
 }
 
-QString withoutLoneSurrogates(const QString &text)
-{
-    // Nearly every text holds no surrogate: a quick look over all of it
-    // first (a long text is read through twice, once to be admitted).
-    const ushort *units = text.utf16();
-    const int n = text.size();
-    int i = 0;
-    while (i < n && (units[i] & 0xF800) != 0xD800)
-        ++i;
-    if (i == n)
-        return text;
-    QString result = text;
-    for (; i < n; ++i) {
-        const QChar c = result.at(i);
-        if (c.isHighSurrogate() && i + 1 < n && result.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            result[i] = QChar(QChar::ReplacementCharacter);
-    }
-    return result;
-}
-
 bool isParagraphBreak(QChar c)
 {
     // The frame marks are the characters QTextDocument itself puts where a
@@ -104,7 +82,7 @@ QString UnicodeTextReader::read(qint64 maxBytes)
         m_keptBack = text.right(1);
         text.chop(1);
     }
-    return UnicodeText::withoutLoneSurrogates(text);
+    return text;
 }
 
 QString UnicodeTextReader::errorString() const

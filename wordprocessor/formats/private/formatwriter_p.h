@@ -16,7 +16,8 @@ class QXmlStreamWriter;
 namespace FormatWriter {
 
 // Points `xml` at a fresh buffer, in UTF-8, runs `write` and returns what it
-// wrote; `xml` has no device afterwards.
+// wrote; `xml` has no device afterwards. Empty when the writer failed or
+// what it wrote is no well-formed XML.
 QByteArray buildXml(QXmlStreamWriter &xml, const std::function<void()> &write);
 
 // Writes all of `bytes` to the device, however many writes that takes; false

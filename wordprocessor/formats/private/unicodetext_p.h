@@ -25,9 +25,6 @@ QTextCodec *codecForReading(QIODevice *device, QByteArray *encoding);
 // no character is lost to whatever the locale happens to be.
 void prepareForWriting(QTextStream &stream, const QByteArray &encoding);
 
-// The text with each surrogate that is not half of a pair replaced by U+FFFD.
-QString withoutLoneSurrogates(const QString &text);
-
 // The paragraphs a piece of text adds when a cursor inserts it: each line
 // feed, carriage return not followed by a line feed, paragraph separator
 // and frame mark (U+FDD0, U+FDD1) starts one. A carriage return at the end
@@ -41,9 +38,10 @@ bool isParagraphBreak(QChar c);
 
 // Decodes a device's text, piece by piece, in the codec that
 // UnicodeText::codecForReading chooses. No piece ends between the halves of
-// a surrogate pair or of a CR LF pair. What is no character becomes U+FFFD,
-// as the codecs do with invalid UTF-8: a lone surrogate, and the bytes of a
-// character that the end of the file cuts off.
+// a surrogate pair or of a CR LF pair. The bytes of a character that the
+// end of the file cuts off become U+FFFD, as the codecs do with invalid
+// UTF-8; a NUL stays, for the readers to tell binary content by, and so do
+// the characters StorableText cleans away, for the readers to clean.
 class UnicodeTextReader
 {
 public:

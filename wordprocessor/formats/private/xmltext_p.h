@@ -3,14 +3,10 @@
 
 #include <QString>
 
-// Text that an XML 1.0 file can carry. A lone surrogate or a control
-// character makes QXmlStreamWriter emit bytes no parser accepts, losing the
-// whole file on the next read; such characters become U+FFFD instead.
+// Text read from or written to the XML of a document.
 class XmlText
 {
 public:
-    static QString sanitized(const QString &text);
-
     // Character data read from a file as text inside one block: characters
     // that QTextCursor::insertText turns into block or frame boundaries
     // (line feeds, paragraph separators, frame markers) become spaces, as
