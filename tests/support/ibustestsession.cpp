@@ -140,7 +140,7 @@ bool IBusTestSession::start(const QString &folder, const QString &componentFolde
     // The process has one bus; after a restart it connects again by itself.
     if (!m_bus)
         m_bus = ibus_bus_new();
-    if (!m_bus || !waitFor([&] { return bool(ibus_bus_is_connected(m_bus)); }, 10000)) {
+    if (!m_bus || !waitFor([&] { return bool(ibus_bus_is_connected(m_bus)); }, 30000)) {
         m_error = QStringLiteral("the private ibus-daemon accepts no connection");
         return false;
     }
