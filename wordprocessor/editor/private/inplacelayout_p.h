@@ -3,6 +3,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <private/qfixed_p.h>
 #include <private/qtextdocumentlayout_p.h>
 
 #include <climits>
@@ -63,6 +64,10 @@ public:
     // some way past, without telling so with aboutToLayOut(). -1 when it is
     // done.
     int reachAfterChange() const;
+    // Whether the layout has placed the paragraph among the others: not one
+    // it has yet to get to (which may have lines of its own, laid out ahead
+    // for a text cursor's moves).
+    bool reached(const QTextBlock &block) const;
 
     // What became of the changes so far, and why: what a key in a long
     // document costs depends on it (a change Qt lays out walks every
@@ -74,6 +79,9 @@ public:
         int widened = 0;        // paragraphs wider than the page: Qt widens it
         int handedToQt = 0;     // changes Qt laid out from where they start to the end
         int caughtUp = 0;       // walks that brought Qt's marks up to date
+        int steps = 0;          // steps of the layout in progress
+        int leftToLayOut = 0;   // changes the layout in progress had not reached
+        int laidOutAhead = 0;   // paragraphs laid out on their own ahead of it
     };
     Counts counts() const;
 
@@ -101,8 +109,27 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // The page's text column, as the root frame's margins leave it, and the
+    // page's width as laid out so far.
+    struct Column
+    {
+        QFixed left;
+        QFixed right;
+        QFixed pageWidth;
+    };
+    struct Lines
+    {
+        QFixed height;
+        bool widens = false;
+    };
+
     int relayoutParagraphs(int from, int length);
     bool relayoutParagraph(int from, int oldLength, int length);
+    Column column() const;
+    Lines layOutLines(const QTextBlock &block, const Column &column) const;
+    bool laysOutAlone(const QTextBlock &block) const;
+    void layOutAhead(const QTextBlock &block, qreal top);
+    void leaveToLayout(int from, int length);
     bool drawsWithinParagraph(const QRectF &clip) const;
     void drawFarText(QPainter *painter, const PaintContext &context) const;
     void catchUp();
