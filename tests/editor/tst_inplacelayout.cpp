@@ -618,15 +618,14 @@ void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress()
     } else {
         e.editor.selectAll();
     }
-    InPlaceLayout *layout = inPlaceLayout(doc);
-    QVERIFY(!layout->reached(last));
+    QVERIFY(!InPlaceLayout::reached(last));
     // The text cursor stays where the text is laid out.
-    QVERIFY(layout->reached(e.editor.textCursor().block()));
+    QVERIFY(InPlaceLayout::reached(e.editor.textCursor().block()));
     QCOMPARE(e.editor.textCursor().selectionStart(), 0);
     QCOMPARE(e.editor.textCursor().selectionEnd(), doc->characterCount() - 1);
     QCOMPARE(e.editor.verticalScrollBar()->value(), shown);
     QTest::qWait(20);
-    QVERIFY(!layout->reached(last));
+    QVERIFY(!InPlaceLayout::reached(last));
 
     e.editor.slotTextBold(true);
     finishLayout(doc);
@@ -661,7 +660,7 @@ void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut()
     const QTextBlock last = doc->lastBlock();
     QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(e.editor.textCursor().position(), doc->characterCount() - 1);
-    QVERIFY(!inPlaceLayout(doc)->reached(last));
+    QVERIFY(!InPlaceLayout::reached(last));
     QCoreApplication::processEvents();
     QScrollBar *bar = e.editor.verticalScrollBar();
     if (scrolled)
@@ -683,26 +682,33 @@ void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut()
 void TestInPlaceLayout::editBeyondTheLayoutWaitsForIt_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::newRow("a key after Ctrl+End") << "end key";
-    QTest::newRow("a key at a match found far down") << "match key";
-    QTest::newRow("Undo far down") << "undo";
-    QTest::newRow("bold far down") << "bold";
-    QTest::newRow("lines pasted far down") << "paste";
+    QTest::addColumn<bool>("qtLayout");
+    QTest::newRow("a key after Ctrl+End") << "end key" << false;
+    QTest::newRow("a key at a match found far down") << "match key" << false;
+    QTest::newRow("Undo far down") << "undo" << false;
+    QTest::newRow("bold far down") << "bold" << false;
+    QTest::newRow("lines pasted far down") << "paste" << false;
+    QTest::newRow("a key after Ctrl+End, Qt's own layout") << "end key" << true;
 }
 
 // An edit far beyond what a long text's layout in progress has reached
 // had Qt lay out all the text down to it first (9 MB: a key after Ctrl+End
 // held the window for 1.8 s). The edit costs no step of the layout, which
 // goes on from where it was, lays the edit out when it gets there, and in
-// the end every line is where Qt puts it.
+// the end every line is where Qt puts it. (Qt's own layout lays out all the
+// text at Ctrl+End.)
 void TestInPlaceLayout::editBeyondTheLayoutWaitsForIt()
 {
     QFETCH(QString, edit);
+    QFETCH(bool, qtLayout);
+    if (qtLayout)
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     Editor e;
     QVERIFY(putLongTextBeingLaidOut(e));
     QTextDocument *doc = e.editor.document();
     InPlaceLayout *layout = inPlaceLayout(doc);
-    QVERIFY(layout);
+    QCOMPARE(layout == nullptr, qtLayout);
     const QString farWord = QStringLiteral("paragraph 2990,");
     if (edit.startsWith(QLatin1String("match")) || edit == QLatin1String("bold")) {
         const QTextCursor match = doc->find(farWord);
@@ -713,10 +719,10 @@ void TestInPlaceLayout::editBeyondTheLayoutWaitsForIt()
     }
     if (edit == QLatin1String("undo"))
         QTest::keyClicks(&e.editor, QStringLiteral("typed"));
-    QCOMPARE(layout->layoutStatus() < 100, true);
+    QCOMPARE(layoutOf(doc)->layoutStatus() < 100, !qtLayout);
 
-    const InPlaceLayout::Counts before = layout->counts();
-    const int reached = layout->firstNotLaidOut();
+    const InPlaceLayout::Counts before = layout ? layout->counts() : InPlaceLayout::Counts();
+    const int reached = layout ? layout->firstNotLaidOut() : 0;
     if (edit.endsWith(QLatin1String("key"))) {
         QTest::keyClick(&e.editor, Qt::Key_Q);
     } else if (edit == QLatin1String("undo")) {
@@ -729,13 +735,15 @@ void TestInPlaceLayout::editBeyondTheLayoutWaitsForIt()
         QGuiApplication::clipboard()->setMimeData(lines);
         QTest::keySequence(&e.editor, QKeySequence::Paste);
     }
-    const InPlaceLayout::Counts after = layout->counts();
-    QCOMPARE(after.steps, before.steps);
-    QCOMPARE(after.handedToQt, before.handedToQt);
-    QCOMPARE(layout->firstNotLaidOut(), reached);
-    QVERIFY(after.leftToLayOut > before.leftToLayOut);
-    // The text cursor's paragraph again, and the one before it.
-    QVERIFY(after.laidOutAhead - before.laidOutAhead <= 2);
+    if (layout) {
+        const InPlaceLayout::Counts after = layout->counts();
+        QCOMPARE(after.steps, before.steps);
+        QCOMPARE(after.handedToQt, before.handedToQt);
+        QCOMPARE(layout->firstNotLaidOut(), reached);
+        QVERIFY(after.leftToLayOut > before.leftToLayOut);
+        // The text cursor's paragraph again, and the one before it.
+        QVERIFY(after.laidOutAhead - before.laidOutAhead <= 2);
+    }
 
     const QString text = doc->toPlainText();
     if (edit == QLatin1String("end key"))
@@ -758,12 +766,16 @@ void TestInPlaceLayout::lineMovesBeyondTheLayout_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("times");
-    QTest::newRow("Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers() << 1;
-    QTest::newRow("Shift+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
-    QTest::newRow("Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 1;
-    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
-    QTest::newRow("Up into the paragraph before") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 8;
-    QTest::newRow("Shift+Up into the paragraph before") << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 8;
+    QTest::addColumn<bool>("qtLayout");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << 1 << false;
+    QTest::newRow("Shift+Home") << int(Qt::Key_Home) << shift << 1 << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 1 << false;
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << shift << 1 << false;
+    QTest::newRow("Up into the paragraph before") << int(Qt::Key_Up) << none << 8 << false;
+    QTest::newRow("Shift+Up into the paragraph before") << int(Qt::Key_Up) << shift << 8 << false;
+    QTest::newRow("Shift+Up into the paragraph before, Qt's own layout") << int(Qt::Key_Up) << shift << 8 << true;
 }
 
 // The text cursor moves by lines through the paragraphs' layouts: one far
@@ -775,6 +787,10 @@ void TestInPlaceLayout::lineMovesBeyondTheLayout()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, times);
+    QFETCH(bool, qtLayout);
+    if (qtLayout)
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     Editor e;
     QVERIFY(e.exposed);
     const QString lastParagraph = QStringLiteral("ಕನ್ನಡ words of the last paragraph, %1; ").repeated(18);
@@ -789,7 +805,8 @@ void TestInPlaceLayout::lineMovesBeyondTheLayout()
         return QPair<int, int>(cursor.position(), cursor.anchor());
     };
     const QPair<int, int> beyond = moved();
-    QVERIFY(!inPlaceLayout(doc)->reached(doc->lastBlock()));
+    if (!qtLayout)
+        QVERIFY(!InPlaceLayout::reached(doc->lastBlock()));
     finishLayout(doc);
     QVERIFY(doc->lastBlock().layout()->lineCount() >= 6);
     QCOMPARE(beyond, moved());

@@ -369,9 +369,12 @@ int InPlaceLayout::reachAfterChange() const
     return inProgress() ? pastOvershoot(firstNotLaidOut()) : -1;
 }
 
-bool InPlaceLayout::reached(const QTextBlock &block) const
+bool InPlaceLayout::reached(const QTextBlock &block)
 {
-    return !inProgress() || block.position() < firstNotLaidOut();
+    const auto *layout = qobject_cast<const InPlaceLayout *>(block.document()->documentLayout());
+    if (!layout)
+        return block.layout()->lineCount() > 0;
+    return !layout->inProgress() || block.position() < layout->firstNotLaidOut();
 }
 
 // Lines laid out ahead of the layout are the paragraph's as Qt breaks them,

@@ -60,16 +60,9 @@ PartialLayoutView::PartialLayoutView(QTextEdit *editor)
     editor->installEventFilter(this);
 }
 
-bool PartialLayoutView::reached(const QTextBlock &block) const
-{
-    if (const auto *inPlace = qobject_cast<const InPlaceLayout *>(block.document()->documentLayout()))
-        return inPlace->reached(block);
-    return block.layout()->lineCount() > 0;
-}
-
 bool PartialLayoutView::endReached() const
 {
-    return reached(m_editor->document()->lastBlock());
+    return InPlaceLayout::reached(m_editor->document()->lastBlock());
 }
 
 // Qt's text edit gives the scroll bar too short a range, none at all, for
@@ -139,7 +132,7 @@ void PartialLayoutView::awaitCursorLayout()
 {
     m_cursorMoved = false;
     const QTextBlock block = m_editor->document()->findBlock(m_editor->textCursor().position());
-    if (!block.isValid() || !block.isVisible() || reached(block)) {
+    if (!block.isValid() || !block.isVisible() || InPlaceLayout::reached(block)) {
         m_cursorWait->stop();
         return;
     }

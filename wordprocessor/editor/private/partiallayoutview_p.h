@@ -4,7 +4,6 @@
 #include <QObject>
 
 class QMenu;
-class QTextBlock;
 class QTextEdit;
 class QTimer;
 
@@ -24,9 +23,6 @@ class PartialLayoutView : public QObject
 
 public:
     explicit PartialLayoutView(QTextEdit *editor);
-
-    // Whether the layout has got to the paragraph.
-    bool reached(const QTextBlock &block) const;
 
     // As QTextEdit::selectAll(); but while the end of the text is not laid
     // out the selection runs from the end back to the start.
