@@ -54,6 +54,7 @@ private slots:
     void editBeyondTheLayoutWaitsForIt();
     void lineMovesBeyondTheLayout_data();
     void lineMovesBeyondTheLayout();
+    void randomEditsWhileTheLayoutIsInProgress();
     void formatsWhileTheLayoutIsInProgress_data();
     void formatsWhileTheLayoutIsInProgress();
     void flatParagraphsAreLaidOutToo();
@@ -810,6 +811,58 @@ void TestInPlaceLayout::lineMovesBeyondTheLayout()
     finishLayout(doc);
     QVERIFY(doc->lastBlock().layout()->lineCount() >= 6);
     QCOMPARE(beyond, moved());
+}
+
+// Seeded runs of keys, far jumps, Undo and formats while a long text is
+// laid out: edits beyond the layout wait for it, those it has reached go to
+// Qt, paragraphs are laid out ahead and dropped again; in the end every
+// line is where Qt puts it.
+void TestInPlaceLayout::randomEditsWhileTheLayoutIsInProgress()
+{
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        Editor e;
+        QVERIFY(putLongTextBeingLaidOut(e));
+        QTextDocument *doc = e.editor.document();
+        QRandomGenerator random(seed);
+        const Qt::Key moves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+        for (int step = 0; step < 150; ++step) {
+            const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
+            switch (random.bounded(8)) {
+            case 0:
+                QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
+                break;
+            case 1: {
+                QTextCursor cursor(doc->findBlockByNumber(random.bounded(doc->blockCount())));
+                cursor.movePosition(QTextCursor::NextWord);
+                e.editor.setTextCursor(cursor);
+                break;
+            }
+            case 2:
+                QTest::keyClick(&e.editor, moves[random.bounded(6)],
+                                random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+                break;
+            case 3:
+                QTest::keyClicks(&e.editor, QStringLiteral("q x"));
+                break;
+            case 4:
+                QTest::keyClick(&e.editor, random.bounded(2) ? Qt::Key_Return : Qt::Key_Backspace);
+                break;
+            case 5:
+                QTest::keySequence(&e.editor, QKeySequence::Undo);
+                break;
+            case 6:
+                e.editor.slotTextBold(random.bounded(2));
+                break;
+            default:
+                QTest::qWait(random.bounded(3));
+                break;
+            }
+            QVERIFY2(e.editor.textCursor().position() < doc->characterCount(), qPrintable(where));
+        }
+        finishLayout(doc);
+        const QStringList edited = geometry(doc);
+        QCOMPARE(edited, relaidOut(doc));
+    }
 }
 
 void TestInPlaceLayout::formatsWhileTheLayoutIsInProgress_data()
