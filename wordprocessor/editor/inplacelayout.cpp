@@ -378,15 +378,22 @@ bool InPlaceLayout::reached(const QTextBlock &block)
 }
 
 // Lines laid out ahead of the layout are the paragraph's as Qt breaks them,
-// so that Qt, reaching the paragraph, may take them as they are. Not told
-// with aboutToLayOut(): the spell check would check all the text down to
-// the paragraph first.
-void InPlaceLayout::layOutAhead(const QTextBlock &block, qreal top)
+// so that Qt, reaching the paragraph, may take them as they are; a
+// paragraph wider than the page has them only from Qt, which widens the
+// page. Not told with aboutToLayOut(): the spell check would check all the
+// text down to the paragraph first.
+bool InPlaceLayout::layOutAhead(const QTextBlock &block, qreal top)
 {
+    if (!laysOutAlone(block))
+        return false;
     const Column text = column();
     block.layout()->setPosition(QPointF(text.left.toReal(), top));
-    layOutLines(block, text);
+    if (layOutLines(block, text).widens) {
+        QTextBlock(block).clearLayout();
+        return false;
+    }
     ++m_counts.laidOutAhead;
+    return true;
 }
 
 // A change the layout in progress has not reached: the lines of its
@@ -466,23 +473,19 @@ QRectF InPlaceLayout::blockBoundingRect(const QTextBlock &block) const
 {
     if (inProgress() && block.isValid() && block.isVisible() && document()->frameAt(block.position()) == document()->rootFrame()) {
         QTextLayout *layout = block.layout();
-        // A paragraph far beyond what is laid out, never laid out yet, is
-        // taken to be where the text laid out ends, and one laid out before
-        // to be where it was: Qt would lay out all the text up to it first,
-        // holding up the window, where a view only asks where a text cursor
-        // or a selection ends. (The editor shows its text cursor there once
-        // the layout has got to it.) A text cursor moves by the paragraph's
-        // lines, which are laid out here on their own.
+        // A paragraph far beyond what is laid out, never laid out yet, or
+        // one the layout has not got back to, is laid out here on its own,
+        // below all that is drawn (where it was, if that is below): Qt would
+        // lay out all the text down to it first, holding up the window,
+        // where a view only asks where a text cursor or a selection ends,
+        // and a text cursor moves by the paragraph's lines. (The editor
+        // shows its text cursor once the layout has got to it.)
         const bool placed = !layout->position().isNull();
         if (layout->lineCount() == 0 && (placed || block.position() > reachAfterChange())) {
-            if (!laysOutAlone(block)) {
-                return QRectF(placed ? layout->position() : QPointF(document()->documentMargin(), dynamicDocumentSize().height()),
-                              QSizeF());
-            }
-            // Below the text laid out, where nothing is drawn.
             const qreal laidOut = dynamicDocumentSize().height();
             const qreal top = placed && layout->position().y() >= laidOut ? layout->position().y() : aheadTop;
-            const_cast<InPlaceLayout *>(this)->layOutAhead(block, top);
+            if (!const_cast<InPlaceLayout *>(this)->layOutAhead(block, top))
+                return QRectF(placed ? layout->position() : QPointF(document()->documentMargin(), laidOut), QSizeF());
         }
         // Qt would lay out all the text down to a paragraph laid out ahead.
         if (layout->lineCount() > 0 && !reached(block)) {

@@ -27,18 +27,14 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScopedPointer>
-#include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextDocumentFragment>
-#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
-#include <QtMath>
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
 namespace {

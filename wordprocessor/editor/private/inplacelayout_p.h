@@ -133,7 +133,7 @@ private:
     Column column() const;
     Lines layOutLines(const QTextBlock &block, const Column &column) const;
     bool laysOutAlone(const QTextBlock &block) const;
-    void layOutAhead(const QTextBlock &block, qreal top);
+    bool layOutAhead(const QTextBlock &block, qreal top);
     void leaveToLayout(int from, int length);
     bool drawsWithinParagraph(const QRectF &clip) const;
     void drawFarText(QPainter *painter, const PaintContext &context) const;
