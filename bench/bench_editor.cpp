@@ -3,7 +3,8 @@
 // What one key costs while a 2,000-word text is typed key by key with the
 // Phonetic layout (the key handler, the composition, the spell check of the
 // paragraph and the repaint), and what a full rehighlight of the document
-// costs.
+// costs. What the longest pause is for a key typed right after Ctrl+End in
+// 10 MB still being laid out, beside a plain QTextEdit.
 #include "kannadawords.h"
 #include "peakmemory.h"
 
@@ -14,12 +15,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -208,6 +211,64 @@ void BM_FullRehighlight(benchmark::State &state)
     reportPeakMemory(state);
 }
 BENCHMARK(BM_FullRehighlight)->Unit(benchmark::kMillisecond);
+
+// Some 10 MB of the document's Kannada text, as UTF-8.
+QString tenMegabytes()
+{
+    QStringList copies;
+    for (int size = 0; size < 10 * 1024 * 1024; size += 3 * data->document.size())
+        copies << data->document;
+    return copies.join(QLatin1Char('\n'));
+}
+
+// Sends a key to the editor and answers how long the editor held the
+// window for it.
+qint64 keyPause(QWidget *editor, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
+{
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(editor, &release);
+    return clock.nsecsElapsed();
+}
+
+// Ctrl+End in some 10 MB right after they are put in, while the layout is
+// still in progress, and a key typed there: the longer of the two pauses.
+template <class Editor>
+void keyAfterCtrlEnd(benchmark::State &state, Editor &editor)
+{
+    editor.resize(900, 1000);
+    editor.show();
+    const QString text = tenMegabytes();
+    qint64 longestKey = 0;
+    for (auto _ : state) {
+        editor.setPlainText(text);
+        QCoreApplication::processEvents();
+        const qint64 end = keyPause(&editor, Qt::Key_End, Qt::ControlModifier);
+        const qint64 key = keyPause(&editor, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        longestKey = qMax(longestKey, key);
+        state.SetIterationTime(double(qMax(end, key)) / 1e9);
+    }
+    state.counters["key_ms"] = double(longestKey) / 1e6;
+    state.counters["characters"] = text.size();
+}
+
+// Argument: the editor (0) or a plain QTextEdit, the floor (1), which lays
+// out all of the text at Ctrl+End.
+void BM_KeyAfterCtrlEndIn10Mb(benchmark::State &state)
+{
+    if (state.range(0) == 0) {
+        UnicodeKaEditor editor(&data->utils, 0, 0);
+        keyAfterCtrlEnd(state, editor);
+    } else {
+        QTextEdit editor;
+        keyAfterCtrlEnd(state, editor);
+    }
+}
+BENCHMARK(BM_KeyAfterCtrlEndIn10Mb)->ArgName("floor")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

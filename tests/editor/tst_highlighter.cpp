@@ -1,4 +1,5 @@
 #include "editor/highlighter.h"
+#include "editor/private/inplacelayout_p.h"
 #include "editor/suggestions.h"
 #include "editor/unicodekaeditor.h"
 
@@ -605,9 +606,9 @@ void TestHighlighter::adoptedDocumentIsLaidOutOnceWithItsUnderlines()
     LayoutWatcher watcher(read);
     if (how == QLatin1String("end")) {
         editor.moveCursor(QTextCursor::End);
-        // Nothing is laid out at once for it: the view goes to the text
+        // The layout does not hurry on for it: the view goes to the text
         // cursor once the layout gets there (below).
-        QCOMPARE(last.layout()->lineCount(), 0);
+        QVERIFY(!InPlaceLayout::reached(last));
     } else if (how == QLatin1String("hit")) {
         QCOMPARE(read->documentLayout()->hitTest(QPointF(10, 1e6), Qt::FuzzyHit), read->characterCount() - 1);
     } else if (how == QLatin1String("type")) {
@@ -617,9 +618,9 @@ void TestHighlighter::adoptedDocumentIsLaidOutOnceWithItsUnderlines()
     }
     watcher.look();
     qApp->installEventFilter(&watcher);
-    for (int pass = 0; pass < 100000 && last.layout()->lineCount() == 0; ++pass)
+    for (int pass = 0; pass < 100000 && !InPlaceLayout::reached(last); ++pass)
         QCoreApplication::processEvents();
-    QVERIFY(last.layout()->lineCount() > 0);
+    QVERIFY(InPlaceLayout::reached(last));
     QVERIFY(waitForSpellCheck(read));
     qApp->removeEventFilter(&watcher);
     watcher.look();

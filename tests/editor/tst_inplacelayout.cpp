@@ -7,6 +7,8 @@
 #include "testmain.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
@@ -48,6 +50,11 @@ private slots:
     void selectAllWhileTheLayoutIsInProgress();
     void cursorTakenBeyondTheLayoutIsShownOnceLaidOut_data();
     void cursorTakenBeyondTheLayoutIsShownOnceLaidOut();
+    void editBeyondTheLayoutWaitsForIt_data();
+    void editBeyondTheLayoutWaitsForIt();
+    void lineMovesBeyondTheLayout_data();
+    void lineMovesBeyondTheLayout();
+    void randomEditsWhileTheLayoutIsInProgress();
     void formatsWhileTheLayoutIsInProgress_data();
     void formatsWhileTheLayoutIsInProgress();
     void flatParagraphsAreLaidOutToo();
@@ -484,6 +491,11 @@ QTextDocumentLayout *layoutOf(QTextDocument *doc)
     return qobject_cast<QTextDocumentLayout *>(doc->documentLayout());
 }
 
+InPlaceLayout *inPlaceLayout(QTextDocument *doc)
+{
+    return qobject_cast<InPlaceLayout *>(doc->documentLayout());
+}
+
 void finishLayout(QTextDocument *doc)
 {
     QElapsedTimer clock;
@@ -607,14 +619,14 @@ void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress()
     } else {
         e.editor.selectAll();
     }
-    QCOMPARE(last.layout()->lineCount(), 0);
+    QVERIFY(!InPlaceLayout::reached(last));
     // The text cursor stays where the text is laid out.
-    QVERIFY(e.editor.textCursor().block().layout()->lineCount() > 0);
+    QVERIFY(InPlaceLayout::reached(e.editor.textCursor().block()));
     QCOMPARE(e.editor.textCursor().selectionStart(), 0);
     QCOMPARE(e.editor.textCursor().selectionEnd(), doc->characterCount() - 1);
     QCOMPARE(e.editor.verticalScrollBar()->value(), shown);
     QTest::qWait(20);
-    QCOMPARE(last.layout()->lineCount(), 0);
+    QVERIFY(!InPlaceLayout::reached(last));
 
     e.editor.slotTextBold(true);
     finishLayout(doc);
@@ -649,7 +661,7 @@ void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut()
     const QTextBlock last = doc->lastBlock();
     QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(e.editor.textCursor().position(), doc->characterCount() - 1);
-    QCOMPARE(last.layout()->lineCount(), 0);
+    QVERIFY(!InPlaceLayout::reached(last));
     QCoreApplication::processEvents();
     QScrollBar *bar = e.editor.verticalScrollBar();
     if (scrolled)
@@ -665,6 +677,191 @@ void TestInPlaceLayout::cursorTakenBeyondTheLayoutIsShownOnceLaidOut()
                      qPrintable(QStringLiteral("cursor at %1, view of %2 px")
                                         .arg(e.editor.cursorRect().top())
                                         .arg(e.editor.viewport()->height())));
+    }
+}
+
+void TestInPlaceLayout::editBeyondTheLayoutWaitsForIt_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("qtLayout");
+    QTest::newRow("a key after Ctrl+End") << "end key" << false;
+    QTest::newRow("a key at a match found far down") << "match key" << false;
+    QTest::newRow("Undo far down") << "undo" << false;
+    QTest::newRow("bold far down") << "bold" << false;
+    QTest::newRow("lines pasted far down") << "paste" << false;
+    QTest::newRow("a key after Ctrl+End, Qt's own layout") << "end key" << true;
+}
+
+// An edit far beyond what a long text's layout in progress has reached
+// had Qt lay out all the text down to it first (9 MB: a key after Ctrl+End
+// held the window for 1.8 s). The edit costs no step of the layout, which
+// goes on from where it was, lays the edit out when it gets there, and in
+// the end every line is where Qt puts it. (Qt's own layout lays out all the
+// text at Ctrl+End.)
+void TestInPlaceLayout::editBeyondTheLayoutWaitsForIt()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, qtLayout);
+    if (qtLayout)
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
+    Editor e;
+    QVERIFY(putLongTextBeingLaidOut(e));
+    QTextDocument *doc = e.editor.document();
+    InPlaceLayout *layout = inPlaceLayout(doc);
+    QCOMPARE(layout == nullptr, qtLayout);
+    const QString farWord = QStringLiteral("paragraph 2990,");
+    if (edit.startsWith(QLatin1String("match")) || edit == QLatin1String("bold")) {
+        const QTextCursor match = doc->find(farWord);
+        QVERIFY(!match.isNull());
+        e.editor.setTextCursor(match);
+    } else {
+        QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
+    }
+    if (edit == QLatin1String("undo"))
+        QTest::keyClicks(&e.editor, QStringLiteral("typed"));
+    QCOMPARE(layoutOf(doc)->layoutStatus() < 100, !qtLayout);
+
+    const InPlaceLayout::Counts before = layout ? layout->counts() : InPlaceLayout::Counts();
+    const int reached = layout ? layout->firstNotLaidOut() : 0;
+    if (edit.endsWith(QLatin1String("key"))) {
+        QTest::keyClick(&e.editor, Qt::Key_Q);
+    } else if (edit == QLatin1String("undo")) {
+        QTest::keySequence(&e.editor, QKeySequence::Undo);
+    } else if (edit == QLatin1String("bold")) {
+        e.editor.slotTextBold(true);
+    } else {
+        auto *lines = new QMimeData;
+        lines->setText(shortLines(50));
+        QGuiApplication::clipboard()->setMimeData(lines);
+        QTest::keySequence(&e.editor, QKeySequence::Paste);
+    }
+    if (layout) {
+        const InPlaceLayout::Counts after = layout->counts();
+        QCOMPARE(after.steps, before.steps);
+        QCOMPARE(after.handedToQt, before.handedToQt);
+        QCOMPARE(layout->firstNotLaidOut(), reached);
+        QVERIFY(after.leftToLayOut > before.leftToLayOut);
+        // The text cursor's paragraph again, and the one before it.
+        QVERIFY(after.laidOutAhead - before.laidOutAhead <= 2);
+    }
+
+    const QString text = doc->toPlainText();
+    if (edit == QLatin1String("end key"))
+        QVERIFY(text.endsWith(QLatin1Char('q')));
+    else if (edit == QLatin1String("match key"))
+        QVERIFY(!text.contains(farWord) && text.contains(QStringLiteral("ಕನ್ನಡ q long enough")));
+    else if (edit == QLatin1String("undo"))
+        QVERIFY(!text.contains(QLatin1String("typed")));
+    else if (edit == QLatin1String("bold"))
+        QVERIFY(e.editor.textCursor().charFormat().font().bold());
+    else
+        QVERIFY(text.endsWith(shortLines(50)));
+    finishLayout(doc);
+    const QStringList edited = geometry(doc);
+    QCOMPARE(edited, relaidOut(doc));
+}
+
+void TestInPlaceLayout::lineMovesBeyondTheLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("qtLayout");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << 1 << false;
+    QTest::newRow("Shift+Home") << int(Qt::Key_Home) << shift << 1 << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << 1 << false;
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << shift << 1 << false;
+    QTest::newRow("Up into the paragraph before") << int(Qt::Key_Up) << none << 8 << false;
+    QTest::newRow("Shift+Up into the paragraph before") << int(Qt::Key_Up) << shift << 8 << false;
+    QTest::newRow("Shift+Up into the paragraph before, Qt's own layout") << int(Qt::Key_Up) << shift << 8 << true;
+}
+
+// The text cursor moves by lines through the paragraphs' layouts: one far
+// beyond a long text's layout in progress was taken to have none, and
+// after Ctrl+End Home went to the start of the last paragraph, Up to the
+// start of the one before. The keys move as they do once all is laid out.
+void TestInPlaceLayout::lineMovesBeyondTheLayout()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, times);
+    QFETCH(bool, qtLayout);
+    if (qtLayout)
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
+    Editor e;
+    QVERIFY(e.exposed);
+    const QString lastParagraph = QStringLiteral("ಕನ್ನಡ words of the last paragraph, %1; ").repeated(18);
+    e.editor.setPlainText(longText(3000) + QLatin1Char('\n') + lastParagraph.arg(QStringLiteral("long")));
+    QTextDocument *doc = e.editor.document();
+    QVERIFY(layoutOf(doc)->layoutStatus() < 100);
+    const auto moved = [&] {
+        QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&e.editor, Qt::Key(key), modifiers);
+        const QTextCursor cursor = e.editor.textCursor();
+        return QPair<int, int>(cursor.position(), cursor.anchor());
+    };
+    const QPair<int, int> beyond = moved();
+    if (!qtLayout)
+        QVERIFY(!InPlaceLayout::reached(doc->lastBlock()));
+    finishLayout(doc);
+    QVERIFY(doc->lastBlock().layout()->lineCount() >= 6);
+    QCOMPARE(beyond, moved());
+}
+
+// Seeded runs of keys, far jumps, Undo and formats while a long text is
+// laid out: edits beyond the layout wait for it, those it has reached go to
+// Qt, paragraphs are laid out ahead and dropped again; in the end every
+// line is where Qt puts it.
+void TestInPlaceLayout::randomEditsWhileTheLayoutIsInProgress()
+{
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        Editor e;
+        QVERIFY(putLongTextBeingLaidOut(e));
+        QTextDocument *doc = e.editor.document();
+        QRandomGenerator random(seed);
+        const Qt::Key moves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+        for (int step = 0; step < 150; ++step) {
+            const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
+            switch (random.bounded(8)) {
+            case 0:
+                QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
+                break;
+            case 1: {
+                QTextCursor cursor(doc->findBlockByNumber(random.bounded(doc->blockCount())));
+                cursor.movePosition(QTextCursor::NextWord);
+                e.editor.setTextCursor(cursor);
+                break;
+            }
+            case 2:
+                QTest::keyClick(&e.editor, moves[random.bounded(6)],
+                                random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+                break;
+            case 3:
+                QTest::keyClicks(&e.editor, QStringLiteral("q x"));
+                break;
+            case 4:
+                QTest::keyClick(&e.editor, random.bounded(2) ? Qt::Key_Return : Qt::Key_Backspace);
+                break;
+            case 5:
+                QTest::keySequence(&e.editor, QKeySequence::Undo);
+                break;
+            case 6:
+                e.editor.slotTextBold(random.bounded(2));
+                break;
+            default:
+                QTest::qWait(random.bounded(3));
+                break;
+            }
+            QVERIFY2(e.editor.textCursor().position() < doc->characterCount(), qPrintable(where));
+        }
+        finishLayout(doc);
+        const QStringList edited = geometry(doc);
+        QCOMPARE(edited, relaidOut(doc));
     }
 }
 
@@ -1026,11 +1223,14 @@ void TestInPlaceLayout::textTooTallForQtIsLaidOutWider_data()
     QTest::addColumn<bool>("qtLayout");
     QTest::addColumn<int>("paragraphs");
     QTest::addColumn<bool>("toTheEnd");
+    QTest::addColumn<bool>("typed");
     // Some 41 and 13 million pixels at the window's width. Ctrl+End has the
-    // text laid out down to its end at once.
-    QTest::newRow("in place") << false << 32000 << false;
-    QTest::newRow("in place, to the end") << false << 32000 << true;
-    QTest::newRow("Qt's own") << true << 10000 << false;
+    // text laid out down to its end at once; a key typed there had Qt lay
+    // out all the text down to it, past the height it can hold.
+    QTest::newRow("in place") << false << 32000 << false << false;
+    QTest::newRow("in place, to the end") << false << 32000 << true << false;
+    QTest::newRow("in place, a key typed at the end") << false << 32000 << true << true;
+    QTest::newRow("Qt's own") << true << 10000 << false << false;
 }
 
 // Qt's document layout never ends once the text it lays out passes the
@@ -1043,6 +1243,7 @@ void TestInPlaceLayout::textTooTallForQtIsLaidOutWider()
     QFETCH(bool, qtLayout);
     QFETCH(int, paragraphs);
     QFETCH(bool, toTheEnd);
+    QFETCH(bool, typed);
     if (qtLayout)
         qputenv("YAVO_QT_PUBLIC_ONLY", "1");
     const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
@@ -1054,6 +1255,8 @@ void TestInPlaceLayout::textTooTallForQtIsLaidOutWider()
     e.editor.setPlainText((QStringLiteral("x ").repeated(127) + QStringLiteral("x\n")).repeated(paragraphs));
     if (toTheEnd)
         QTest::keyClick(&e.editor, Qt::Key_End, Qt::ControlModifier);
+    if (typed)
+        QTest::keyClick(&e.editor, Qt::Key_Q);
     auto *layout = qobject_cast<QTextDocumentLayout *>(doc->documentLayout());
     QVERIFY(layout);
     QCOMPARE(qobject_cast<InPlaceLayout *>(layout) == nullptr, qtLayout);
@@ -1070,6 +1273,7 @@ void TestInPlaceLayout::textTooTallForQtIsLaidOutWider()
     const QTextBlock last = doc->lastBlock().previous();
     QVERIFY(last.layout()->position().y() > last.previous().layout()->position().y());
     QCOMPARE(e.editor.textCursor().position(), toTheEnd ? doc->characterCount() - 1 : 0);
+    QCOMPARE(doc->lastBlock().text(), typed ? QStringLiteral("q") : QString());
 
     // Another document is laid out at the window's width.
     auto *other = new QTextDocument;

@@ -574,7 +574,7 @@ void Highlighter::layOutAgain(int from, int to)
 void Highlighter::layOutWaiting()
 {
     QTextDocument *doc = document();
-    if (doc && doc->lastBlock().layout()->lineCount() == 0)
+    if (doc && !InPlaceLayout::reached(doc->lastBlock()))
         return;
     m_layoutWait->stop();
     if (doc && m_layoutWaitFrom >= 0) {

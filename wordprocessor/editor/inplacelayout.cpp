@@ -41,6 +41,10 @@ int pastOvershoot(int position)
     return qMin(position, INT_MAX - layoutOvershoot) + layoutOvershoot;
 }
 
+// Where a paragraph laid out ahead of the layout in progress is placed
+// when not where it was: below any text the layout may draw.
+constexpr qreal aheadTop = INT_MAX / 64;
+
 // A step of Qt's layout in progress lays out some 2000 pixels: this many
 // paragraphs, a line each at least, take more.
 constexpr int stepBlocks = 4096;
@@ -155,6 +159,15 @@ bool InPlaceLayout::inProgress() const
 
 void InPlaceLayout::documentChanged(int from, int oldLength, int length)
 {
+    // Qt would first lay out all the text down to a change beyond what its
+    // layout in progress has reached, and no further than that is safe (a
+    // key at the end of a text too tall for the window never returned):
+    // the layout in progress lays the change out once it gets there.
+    if (inProgress() && document()->findBlock(from).position() >= firstNotLaidOut()) {
+        leaveToLayout(from, length);
+        m_blockCount = document()->blockCount();
+        return;
+    }
     QTextBlock last = document()->findBlock(from + length);
     if (!last.isValid())
         last = document()->lastBlock();
@@ -356,6 +369,49 @@ int InPlaceLayout::reachAfterChange() const
     return inProgress() ? pastOvershoot(firstNotLaidOut()) : -1;
 }
 
+bool InPlaceLayout::reached(const QTextBlock &block)
+{
+    const auto *layout = qobject_cast<const InPlaceLayout *>(block.document()->documentLayout());
+    if (!layout)
+        return block.layout()->lineCount() > 0;
+    return !layout->inProgress() || block.position() < layout->firstNotLaidOut();
+}
+
+// Lines laid out ahead of the layout are the paragraph's as Qt breaks them,
+// so that Qt, reaching the paragraph, may take them as they are; a
+// paragraph wider than the page has them only from Qt, which widens the
+// page. Not told with aboutToLayOut(): the spell check would check all the
+// text down to the paragraph first.
+bool InPlaceLayout::layOutAhead(const QTextBlock &block, qreal top)
+{
+    if (!laysOutAlone(block))
+        return false;
+    const Column text = column();
+    block.layout()->setPosition(QPointF(text.left.toReal(), top));
+    if (layOutLines(block, text).widens) {
+        QTextBlock(block).clearLayout();
+        return false;
+    }
+    ++m_counts.laidOutAhead;
+    return true;
+}
+
+// A change the layout in progress has not reached: the lines of its
+// paragraphs laid out ahead no longer hold.
+void InPlaceLayout::leaveToLayout(int from, int length)
+{
+    ++m_counts.leftToLayOut;
+    QTextBlock last = document()->findBlock(from + length);
+    if (!last.isValid())
+        last = document()->lastBlock();
+    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() > 0)
+            block.clearLayout();
+        if (block == last)
+            break;
+    }
+}
+
 // Qt's layout in progress goes on a thousand characters and a screen or so
 // for every change it hears of, and each change starts its steps small
 // again: the paragraphs it has not reached, reported as changed, move it on
@@ -382,17 +438,18 @@ void InPlaceLayout::layOutSlice()
 
 void InPlaceLayout::layOutStep(int from)
 {
+    ++m_counts.steps;
     const int length = document()->characterCount();
     // The last paragraph reported, which Qt lays out too if it gets to it.
     const QTextBlock last = document()->findBlockByNumber(document()->findBlock(from).blockNumber() + stepBlocks);
     const int to = last.isValid() ? last.position() : length;
     announce(from);
     passToQt(from, to - from, to - from);
-    const QTextBlock beyond = last.isValid() ? last.next() : QTextBlock();
-    if (!inProgress() && beyond.isValid() && beyond.isVisible() && beyond.layout()->lineCount() == 0) {
-        const int rest = length - beyond.position();
+    // (A paragraph laid out ahead of the layout may come first among them.)
+    const int rest = inProgress() || !last.isValid() ? length : firstNotLaidOut();
+    if (rest < length) {
         announce(length);
-        passToQt(beyond.position(), rest, rest);
+        passToQt(rest, length - rest, length - rest);
     }
 }
 
@@ -414,17 +471,28 @@ bool InPlaceLayout::layOutToward(const QTextBlock &block)
 
 QRectF InPlaceLayout::blockBoundingRect(const QTextBlock &block) const
 {
-    if (inProgress() && block.isValid() && block.isVisible() && block.layout()->lineCount() == 0
-        && document()->frameAt(block.position()) == document()->rootFrame()) {
-        if (!block.layout()->position().isNull())
-            return QRectF(block.layout()->position(), QSizeF());
-        // A paragraph far beyond what is laid out, never laid out yet, is
-        // taken to be where the text laid out ends: Qt would lay out all the
-        // text up to it first, holding up the window, where a view only
-        // asks where a text cursor or a selection ends. (The editor shows
-        // its text cursor there once the layout has got to it.)
-        if (block.position() > reachAfterChange())
-            return QRectF(QPointF(document()->documentMargin(), dynamicDocumentSize().height()), QSizeF());
+    if (inProgress() && block.isValid() && block.isVisible() && document()->frameAt(block.position()) == document()->rootFrame()) {
+        QTextLayout *layout = block.layout();
+        // A paragraph far beyond what is laid out, never laid out yet, or
+        // one the layout has not got back to, is laid out here on its own,
+        // below all that is drawn (where it was, if that is below): Qt would
+        // lay out all the text down to it first, holding up the window,
+        // where a view only asks where a text cursor or a selection ends,
+        // and a text cursor moves by the paragraph's lines. (The editor
+        // shows its text cursor once the layout has got to it.)
+        const bool placed = !layout->position().isNull();
+        if (layout->lineCount() == 0 && (placed || block.position() > reachAfterChange())) {
+            const qreal laidOut = dynamicDocumentSize().height();
+            const qreal top = placed && layout->position().y() >= laidOut ? layout->position().y() : aheadTop;
+            if (!const_cast<InPlaceLayout *>(this)->layOutAhead(block, top))
+                return QRectF(placed ? layout->position() : QPointF(document()->documentMargin(), laidOut), QSizeF());
+        }
+        // Qt would lay out all the text down to a paragraph laid out ahead.
+        if (layout->lineCount() > 0 && !reached(block)) {
+            QRectF rect = layout->boundingRect();
+            rect.moveTopLeft(layout->position());
+            return rect;
+        }
     }
     // Qt lays out everything up to the paragraph first, all at once: a step
     // at a time here, and only as far as the text may be tall. A paragraph
@@ -492,32 +560,20 @@ int InPlaceLayout::relayoutParagraphs(int from, int length)
 bool InPlaceLayout::relayoutParagraph(int from, int oldLength, int length)
 {
     QTextDocument *doc = document();
-    const QSizeF page = doc->pageSize();
     // A paragraph break put in or taken out changes the block count. While
     // Qt's layout is in progress, only a change that moves no mark is laid
     // out here, between paragraphs laid out already.
     const bool progressing = inProgress();
-    if ((progressing && length != oldLength) || doc->blockCount() != m_blockCount || !(page.width() > 0)
-        || page.height() >= 0)
+    if ((progressing && length != oldLength) || doc->blockCount() != m_blockCount)
         return false;
-    QTextFrame *root = doc->rootFrame();
-    // A floating frame narrows the lines beside it, which this reckoning
-    // leaves out.
-    const QList<QTextFrame *> frames = root->childFrames();
-    for (const QTextFrame *frame : frames) {
-        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
-            return false;
-    }
     const QTextBlock block = doc->findBlock(from);
     const QTextBlock next = block.next();
-    if (!block.isValid() || !next.isValid() || !block.isVisible() || !next.isVisible()
-        || from + length >= next.position() || block.textList())
+    if (!laysOutAlone(block) || !next.isValid() || !next.isVisible() || from + length >= next.position())
         return false;
-    // A paragraph in a table, or before one, is Qt's to lay out: a cell has
-    // a place of its own, and Qt hides an empty paragraph next to a table.
-    // (One after a table does not start where the paragraph before it
-    // ends, below.)
-    if (doc->frameAt(block.position()) != root || doc->frameAt(next.position()) != root)
+    QTextFrame *root = doc->rootFrame();
+    // Qt hides an empty paragraph before a table. (One after a table does
+    // not start where the paragraph before it ends, below.)
+    if (doc->frameAt(next.position()) != root)
         return false;
     if (progressing && (block.layout()->lineCount() == 0 || next.layout()->lineCount() == 0))
         return false;
@@ -528,37 +584,17 @@ bool InPlaceLayout::relayoutParagraph(int from, int oldLength, int length)
     // to Qt, each of its changes would have Qt walk every paragraph after.)
     if (m_paragraphStart >= 0 && m_paragraphStart != block.position() && length != oldLength)
         return false;
-    const QTextOption defaults = doc->defaultTextOption();
-    if (defaults.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
-        return false;
 
-    // The text column of the page, as the frame's margins leave it.
-    const QPaintDevice *device = paintDevice();
-    const QTextFrameFormat frame = root->frameFormat();
-    const QFixed frameLeft = roundedToDevice(device, frame.leftMargin());
-    const QFixed frameRight = roundedToDevice(device, frame.rightMargin());
-    const QFixed border = roundedToDevice(device, frame.border());
-    const QFixed padding = roundedToDevice(device, frame.padding());
-    QFixed frameWidth = QFixed::fromReal(frame.width().value(page.width()));
-    if (frame.width().type() == QTextLength::FixedLength)
-        frameWidth = QFixed::fromReal(scaledToDevice(device, frameWidth.toReal()));
-    const QFixed columnLeft = frameLeft + border + padding;
-    const QFixed margins = 2 * (border + padding) + frameLeft + frameRight;
-    const QFixed columnRight = columnLeft + frameWidth - margins;
-    // Lines that cannot be broken may make the page wider than the column;
-    // a paragraph that needs more than the page has now is Qt's to lay out.
-    // (The page as laid out so far: asking for the frame's rectangle would
-    // have Qt finish a layout in progress first.)
-    const QFixed pageWidth = QFixed::fromReal(dynamicDocumentSize().width()) - margins;
-
+    const Column text = column();
     QTextLayout *layout = block.layout();
     const QPointF position = layout->position();
     // A paragraph not where this reckoning would put it was laid out some
     // other way: Qt's to lay out again.
-    if (QFixed::fromReal(position.x()) != columnLeft)
+    if (QFixed::fromReal(position.x()) != text.left)
         return false;
 
     const QTextBlockFormat format = block.blockFormat();
+    const QPaintDevice *device = paintDevice();
     const qreal dpiScale = device ? qreal(device->logicalDpiY()) / qreal(qt_defaultDpi()) : 1;
     const qreal scaling = device && device->logicalDpiY() != qt_defaultDpi() ? dpiScale : 1;
     // The paragraph starts where the one before it ends, after the margin
@@ -582,13 +618,98 @@ bool InPlaceLayout::relayoutParagraph(int from, int oldLength, int length)
     // there, after the margin between them.
     const QFixed oldEnd = QFixed::fromReal(next.layout()->position().y()) - QFixed::fromReal(margin);
 
+    const QFixed top = QFixed::fromReal(position.y());
+    const Lines lines = layOutLines(block, text);
+    const QFixed y = top + lines.height;
+    const bool widens = lines.widens;
+
+    // Taller or shorter, the paragraphs after it move: Qt moves them, and
+    // widens the page. (A page made wider by this paragraph before stays
+    // so until Qt lays out the document again.)
+    if (y != oldEnd || widens) {
+        ++(widens ? m_counts.widened : m_counts.heightChanged);
+        return false;
+    }
+    ++m_counts.laidOutInPlace;
+    const QRectF rect(0, top.toReal(), qreal(INT_MAX), (y - top).toReal());
+    // Text put in or taken out shifts Qt's marks further down.
+    if (length != oldLength) {
+        if (m_paragraphStart < 0) {
+            m_paragraphStart = block.position();
+            m_gained = 0;
+        }
+        m_gained += length - oldLength;
+    }
+    m_paragraphRect = rect;
+    emit update(rect);
+    return true;
+}
+
+// Whether the paragraph is one this reckoning lays out as Qt does.
+bool InPlaceLayout::laysOutAlone(const QTextBlock &block) const
+{
+    const QTextDocument *doc = document();
+    const QSizeF page = doc->pageSize();
+    if (!(page.width() > 0) || page.height() >= 0 || !block.isValid() || !block.isVisible() || block.textList())
+        return false;
+    // A paragraph in a table is Qt's to lay out: a cell has a place of its
+    // own.
+    QTextFrame *root = doc->rootFrame();
+    if (doc->frameAt(block.position()) != root)
+        return false;
+    // A floating frame narrows the lines beside it, which this reckoning
+    // leaves out.
+    const QList<QTextFrame *> frames = root->childFrames();
+    for (const QTextFrame *frame : frames) {
+        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return false;
+    }
+    return !(doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators);
+}
+
+InPlaceLayout::Column InPlaceLayout::column() const
+{
+    const QPaintDevice *device = paintDevice();
+    const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    const QFixed frameLeft = roundedToDevice(device, frame.leftMargin());
+    const QFixed frameRight = roundedToDevice(device, frame.rightMargin());
+    const QFixed border = roundedToDevice(device, frame.border());
+    const QFixed padding = roundedToDevice(device, frame.padding());
+    QFixed frameWidth = QFixed::fromReal(frame.width().value(document()->pageSize().width()));
+    if (frame.width().type() == QTextLength::FixedLength)
+        frameWidth = QFixed::fromReal(scaledToDevice(device, frameWidth.toReal()));
+    const QFixed margins = 2 * (border + padding) + frameLeft + frameRight;
+    Column text;
+    text.left = frameLeft + border + padding;
+    text.right = text.left + frameWidth - margins;
+    // Lines that cannot be broken may make the page wider than the column;
+    // a paragraph that needs more than the page has now is Qt's to lay out.
+    // (The page as laid out so far: asking for the frame's rectangle would
+    // have Qt finish a layout in progress first.)
+    text.pageWidth = QFixed::fromReal(dynamicDocumentSize().width()) - margins;
+    return text;
+}
+
+// The paragraph's lines broken and stacked as Qt's layout does it, placed
+// within the paragraph's own layout wherever that stands; how tall they
+// are, and whether one reaches past the page.
+InPlaceLayout::Lines InPlaceLayout::layOutLines(const QTextBlock &block, const Column &column) const
+{
+    const QTextDocument *doc = document();
+    const QPaintDevice *device = paintDevice();
+    const QTextBlockFormat format = block.blockFormat();
+    const qreal dpiScale = device ? qreal(device->logicalDpiY()) / qreal(qt_defaultDpi()) : 1;
+    const qreal scaling = device && device->logicalDpiY() != qt_defaultDpi() ? dpiScale : 1;
+    const QFixed columnLeft = column.left;
+
     const Qt::LayoutDirection direction = block.textDirection();
     const QFixed indent = QFixed::fromReal(format.indent() * dpiScale * doc->indentWidth());
     const QFixed rightMargin = QFixed::fromReal(format.rightMargin()) + (direction == Qt::RightToLeft ? indent : QFixed());
     const QFixed left = columnLeft + QFixed::fromReal(format.leftMargin())
             + (direction == Qt::RightToLeft ? QFixed() : indent);
-    const QFixed right = columnRight - rightMargin;
+    const QFixed right = column.right - rightMargin;
 
+    const QTextOption defaults = doc->defaultTextOption();
     QTextOption option = defaults;
     option.setTextDirection(direction);
     option.setTabs(format.tabPositions());
@@ -598,13 +719,13 @@ bool InPlaceLayout::relayoutParagraph(int from, int oldLength, int length)
     option.setAlignment(QGuiApplicationPrivate::visualAlignment(direction, alignment));
     if (format.nonBreakableLines())
         option.setWrapMode(QTextOption::ManualWrap);
+    QTextLayout *layout = block.layout();
     layout->setTextOption(option);
     const bool wordOrAnywhere = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
 
-    const QFixed top = QFixed::fromReal(position.y());
-    QFixed y = top;
+    QFixed y;
     QFixed bottom;
-    bool widens = false;
+    Lines lines;
     layout->beginLayout();
     for (bool first = true;; first = false) {
         QTextLine line = layout->createLine();
@@ -635,32 +756,13 @@ bool InPlaceLayout::relayoutParagraph(int from, int oldLength, int length)
             }
         }
         const LineMetrics metrics = lineMetrics(format, line, scaling);
-        line.setPosition(QPointF((lineLeft - columnLeft).toReal(), (y - top - metrics.adjustment).toReal()));
-        widens = widens || QFixed::fromReal(line.x() + line.naturalTextWidth()) + rightMargin > pageWidth;
+        line.setPosition(QPointF((lineLeft - columnLeft).toReal(), (y - metrics.adjustment).toReal()));
+        lines.widens = lines.widens
+                || QFixed::fromReal(line.x() + line.naturalTextWidth()) + rightMargin > column.pageWidth;
         bottom = y + metrics.bottom;
         y += metrics.height;
     }
-    y = qMax(y, bottom);
     layout->endLayout();
-
-    // Taller or shorter, the paragraphs after it move: Qt moves them, and
-    // widens the page. (A page made wider by this paragraph before stays
-    // so until Qt lays out the document again.)
-    if (y != oldEnd || widens) {
-        ++(widens ? m_counts.widened : m_counts.heightChanged);
-        return false;
-    }
-    ++m_counts.laidOutInPlace;
-    const QRectF rect(0, top.toReal(), qreal(INT_MAX), (y - top).toReal());
-    // Text put in or taken out shifts Qt's marks further down.
-    if (length != oldLength) {
-        if (m_paragraphStart < 0) {
-            m_paragraphStart = block.position();
-            m_gained = 0;
-        }
-        m_gained += length - oldLength;
-    }
-    m_paragraphRect = rect;
-    emit update(rect);
-    return true;
+    lines.height = qMax(y, bottom);
+    return lines;
 }

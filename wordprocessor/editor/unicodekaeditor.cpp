@@ -5,6 +5,7 @@
 #include "private/completerkeys_p.h"
 #include "private/inplacelayout_p.h"
 #include "private/layoutheightguard_p.h"
+#include "private/partiallayoutview_p.h"
 
 #include "core/compositionstep.h"
 #include "core/indicchars.h"
@@ -26,18 +27,14 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScopedPointer>
-#include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextDocumentFragment>
-#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
-#include <QtMath>
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
 namespace {
@@ -143,16 +140,7 @@ void UnicodeKaEditor::init()
     layout->setPaintDevice(document()->documentLayout()->paintDevice());
     document()->setDocumentLayout(layout);
     document()->setDocumentMargin(documentMargin);
-    // The text wraps at the viewport's width: a scroll bar that came and
-    // went with the text's height would have the whole text laid out anew
-    // each time. Qt's hides itself while a text past 21 million pixels is
-    // laid out, which then started over from the top for ever.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &UnicodeKaEditor::reachWholeText);
-    // The policy changes the viewport's height: not from within the text
-    // edit's own adjustment of its scroll bars, which reports the range.
-    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &UnicodeKaEditor::showHorizontalBarForText,
-            Qt::QueuedConnection);
+    m_layoutView = new PartialLayoutView(this);
     new LayoutHeightGuard(this);
     if (m_language == englishLanguage)
         m_indicInputOn = false;
@@ -160,21 +148,6 @@ void UnicodeKaEditor::init()
             this, &UnicodeKaEditor::slotCurrentCharFormatChanged);
     connect(this, &QTextEdit::cursorPositionChanged,
             this, &UnicodeKaEditor::slotCursorPositionChanged);
-    // From the event loop: the cursor also moves while the document changes.
-    // Only a text not laid out to its end has anywhere the cursor can wait.
-    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (m_cursorMoved || endLaidOut())
-            return;
-        m_cursorMoved = true;
-        QMetaObject::invokeMethod(this, &UnicodeKaEditor::awaitCursorLayout, Qt::QueuedConnection);
-    });
-    m_cursorWait = new QTimer(this);
-    m_cursorWait->setInterval(50);
-    connect(m_cursorWait, &QTimer::timeout, this, &UnicodeKaEditor::showCursorOnceLaidOut);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_showingCursor)
-            m_cursorWait->stop();
-    });
     connect(m_bufferTimer, &QTimer::timeout, this, &UnicodeKaEditor::slotBufferTimeout);
     connect(document(), &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
     resetInputBuffer();
@@ -185,34 +158,6 @@ void UnicodeKaEditor::init()
     // The margin and the default format are the editor's, not a step the
     // user could take back.
     document()->clearUndoRedoStacks();
-}
-
-// Qt's text edit gives the scroll bar too short a range, none at all, for
-// a text past 21 million pixels tall: the bar is given the text's height.
-void UnicodeKaEditor::reachWholeText(int minimum, int maximum)
-{
-    // Only as far as laid out: the document's size would lay out the rest
-    // first.
-    const auto *layout = qobject_cast<QTextDocumentLayout *>(document()->documentLayout());
-    if (!layout)
-        return;
-    const qreal height = layout->dynamicDocumentSize().height();
-    const int wanted = int(qMin<qreal>(qCeil(height) - viewport()->height(), INT_MAX));
-    if (minimum == 0 && maximum < wanted && height > INT_MAX / 100)
-        verticalScrollBar()->setMaximum(wanted);
-}
-
-// Qt's line breaking lets the last glyph of a line reach past the column
-// where its ink still fits, and widens the page by as much. Telugu set in
-// another script's font does so on a line now and then once the spell check
-// underlines its words: a scroll bar came with it that scrolled no text,
-// only a pixel of the margin. The bar shows once there is text out of view.
-void UnicodeKaEditor::showHorizontalBarForText(int minimum, int maximum)
-{
-    const qreal margin = document()->rootFrame()->frameFormat().rightMargin();
-    const Qt::ScrollBarPolicy policy = maximum - minimum <= margin ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    if (policy != horizontalScrollBarPolicy())
-        setHorizontalScrollBarPolicy(policy);
 }
 
 void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
@@ -399,72 +344,12 @@ void UnicodeKaEditor::slotToggleKeyboardLayout()
 
 void UnicodeKaEditor::baseKeyPressEvent(QKeyEvent *e)
 {
-    if (e->matches(QKeySequence::SelectAll) && !endLaidOut()) {
-        selectAll();
-        // As Qt's Select All from the keyboard does.
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection())
-            clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
-        e->accept();
-        return;
-    }
     QTextEdit::keyPressEvent(e);
 }
 
-bool UnicodeKaEditor::endLaidOut() const
-{
-    return document()->lastBlock().layout()->lineCount() > 0;
-}
-
-// Qt's Select All puts the text cursor at the end, which the layout must
-// reach first: in a long text still being laid out, that laid out all of it
-// at once (10 MB held the window for two seconds).
 void UnicodeKaEditor::selectAll()
 {
-    if (endLaidOut()) {
-        QTextEdit::selectAll();
-        return;
-    }
-    QTextCursor all(document());
-    all.movePosition(QTextCursor::End);
-    all.setPosition(0, QTextCursor::KeepAnchor);
-    // Qt's Select All leaves the view where it is.
-    const int shown = verticalScrollBar()->value();
-    setTextCursor(all);
-    verticalScrollBar()->setValue(shown);
-}
-
-// The text cursor taken where the layout of a long text has not got to yet
-// (Ctrl+End, a match found far down) is shown once the layout is done: Qt
-// put the view where the text laid out so far ends, since laying out all of
-// it first would hold the window up (10 MB for two seconds). Scrolling the
-// view meanwhile leaves it there. (Shown as soon as its paragraph was laid
-// out, the view came to text the spell check had not got to: checked while
-// the layout goes on, a paragraph whose lines its underlines change had Qt
-// lay out again all it had got to after it, for every slice of the check.)
-void UnicodeKaEditor::awaitCursorLayout()
-{
-    m_cursorMoved = false;
-    const QTextBlock block = document()->findBlock(textCursor().position());
-    if (!block.isValid() || !block.isVisible() || block.layout()->lineCount() > 0) {
-        m_cursorWait->stop();
-        return;
-    }
-    m_cursorShowings = 0;
-    m_cursorWait->start();
-}
-
-void UnicodeKaEditor::showCursorOnceLaidOut()
-{
-    if (!endLaidOut())
-        return;
-    m_showingCursor = true;
-    ensureCursorVisible();
-    m_showingCursor = false;
-    // The scroll bar hears of the text's whole height only from the event
-    // loop: until then the view cannot get to the end.
-    if (viewport()->rect().intersects(cursorRect()) || ++m_cursorShowings >= 20)
-        m_cursorWait->stop();
+    m_layoutView->selectAll();
 }
 
 void UnicodeKaEditor::keyPressEvent(QKeyEvent *e)

@@ -8,6 +8,7 @@
 class EditorOwner;
 class Highlighter;
 class HtmlMarkup;
+class PartialLayoutView;
 class QCompleter;
 class QFileDevice;
 class QKeyEvent;
@@ -77,9 +78,10 @@ public:
     void mergeFormatOnWordOrSelection(const QTextCharFormat &format);
     void setDefaultCharFormat();
 
-    // As QTextEdit's, from the keyboard too; but while the end of a long
-    // text is not laid out yet the selection runs from the end back to the
-    // start, which keeps the text cursor where the text is laid out.
+    // As QTextEdit's, as the keyboard's and the context menu's are; but
+    // while the end of a long text is not laid out yet the selection runs
+    // from the end back to the start, which keeps the text cursor where the
+    // text is laid out.
     void selectAll();
 
     // Takes over a finished document (read apart from any view) as the
@@ -186,7 +188,6 @@ private Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -200,14 +201,8 @@ protected:
 
 private:
     void init();
-    void reachWholeText(int minimum, int maximum);
-    void showHorizontalBarForText(int minimum, int maximum);
     void endWord();
     void baseKeyPressEvent(QKeyEvent *e);
-    // Whether the layout has reached the document's end.
-    bool endLaidOut() const;
-    void awaitCursorLayout();
-    void showCursorOnceLaidOut();
     void expandQuickBytes(QKeyEvent *e);
     void composeTransliteration(QKeyEvent *e);
     void convertWordAtWhiteSpace(QKeyEvent *e);
@@ -252,17 +247,8 @@ private:
     // takes over, and is gone if anyone else replaces the document.
     QPointer<Highlighter> m_highlighter;
     int m_autoCompletePrefixLength = 3;
-    // Whether the editor was told it has the focus, and not told since
-    // that it lost it.
-    bool m_focused = false;
     bool m_spellCheckAsYouType = true;
-    // Whether awaitCursorLayout() is due from the event loop.
-    bool m_cursorMoved = false;
-    // While the text cursor is to be shown once the text is laid out, looks
-    // whether it is.
-    QTimer *m_cursorWait = nullptr;
-    int m_cursorShowings = 0;
-    bool m_showingCursor = false;
+    PartialLayoutView *m_layoutView = nullptr;
     int m_textEncodingIndex = 1;
     QPointer<yvQuickBytesToolBar> m_quickBytesToolBar;
 };

@@ -3,6 +3,8 @@
 
 #include "editor/unicodekaeditor.h"
 
+#include "private/partiallayoutview_p.h"
+
 #include "app/yvworker.h"
 #include "editor/editorowner.h"
 #include "editor/highlighter.h"
@@ -64,23 +66,7 @@ void UnicodeKaEditor::focusInEvent(QFocusEvent *e)
     // One completer serves every editor: the focused one.
     if (m_completer)
         m_completer->setWidget(this);
-    // The completion popup leaves the focus here while it shows; Qt tells
-    // of it going to the popup and coming back all the same, which is no
-    // change: the editor's own handling would repaint all of it, for which
-    // its layout first brings every paragraph after the typed one up to date.
-    if (e->reason() == Qt::PopupFocusReason && m_focused)
-        return;
-    m_focused = true;
     QTextEdit::focusInEvent(e);
-}
-
-void UnicodeKaEditor::focusOutEvent(QFocusEvent *e)
-{
-    if (e->reason() == Qt::PopupFocusReason && m_completer && m_completer->popup()
-        && QApplication::activePopupWidget() == m_completer->popup())
-        return;
-    m_focused = false;
-    QTextEdit::focusOutEvent(e);
 }
 
 void UnicodeKaEditor::handleCompleterKey()
@@ -237,11 +223,7 @@ void UnicodeKaEditor::contextMenuEvent(QContextMenuEvent *e)
         QTextEdit::contextMenuEvent(e);
         return;
     }
-    // Qt's entry would select through Qt's Select All.
-    if (QAction *all = menu->findChild<QAction *>(QStringLiteral("select-all"))) {
-        disconnect(all, &QAction::triggered, nullptr, nullptr);
-        connect(all, &QAction::triggered, this, &UnicodeKaEditor::selectAll);
-    }
+    m_layoutView->adaptContextMenu(menu);
     const QTextCursor cursor = textCursor();
     const QTextCharFormat format = currentCharFormat();
 

@@ -3,6 +3,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <private/qfixed_p.h>
 #include <private/qtextdocumentlayout_p.h>
 
 #include <climits>
@@ -16,7 +17,9 @@
 // check's underlines), also while Qt's layout is still in progress; every
 // other change (a line more or less, a paragraph break, a paragraph's own
 // format, paragraphs in or next to a table, list items, a document with a
-// floating frame, text typed while the layout is in progress) goes to Qt.
+// floating frame, text typed where the layout in progress has got) goes to
+// Qt. A change beyond where the layout in progress has got is left to it:
+// Qt would lay out all the text down to the change first.
 //
 // Qt also keeps marks of where the text stands every few screens down,
 // which text put in or taken out above them shifts. While only the
@@ -28,8 +31,10 @@
 // or replaced) is laid out anew from the top, a slice at a time between
 // the events: Qt's own slices grow to many screens. Until a part is laid
 // out it is not drawn, and a paragraph not reached yet is taken to be where
-// it was (the selection shown, the text cursor kept in view): laying out
-// all the text above it first would hold up the window.
+// it was (the selection shown, the text cursor kept in view), or below all
+// that is drawn: laying out all the text above it first would hold up the
+// window. A text cursor moves by a paragraph's lines: those of a paragraph
+// a view asks for are laid out on their own, as Qt will lay them out.
 //
 // Before it lays out paragraphs not laid out yet, on its own or because a
 // view asks where something is, it tells so with aboutToLayOut(): the spell
@@ -63,6 +68,11 @@ public:
     // some way past, without telling so with aboutToLayOut(). -1 when it is
     // done.
     int reachAfterChange() const;
+    // Whether the layout of the paragraph's document, this one or Qt's own,
+    // has placed the paragraph among the others: not one it has yet to get
+    // to (which this layout may have given lines of its own, laid out ahead
+    // for a text cursor's moves).
+    static bool reached(const QTextBlock &block);
 
     // What became of the changes so far, and why: what a key in a long
     // document costs depends on it (a change Qt lays out walks every
@@ -74,6 +84,9 @@ public:
         int widened = 0;        // paragraphs wider than the page: Qt widens it
         int handedToQt = 0;     // changes Qt laid out from where they start to the end
         int caughtUp = 0;       // walks that brought Qt's marks up to date
+        int steps = 0;          // steps of the layout in progress
+        int leftToLayOut = 0;   // changes the layout in progress had not reached
+        int laidOutAhead = 0;   // paragraphs laid out on their own ahead of it
     };
     Counts counts() const;
 
@@ -101,8 +114,27 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // The page's text column, as the root frame's margins leave it, and the
+    // page's width as laid out so far.
+    struct Column
+    {
+        QFixed left;
+        QFixed right;
+        QFixed pageWidth;
+    };
+    struct Lines
+    {
+        QFixed height;
+        bool widens = false;
+    };
+
     int relayoutParagraphs(int from, int length);
     bool relayoutParagraph(int from, int oldLength, int length);
+    Column column() const;
+    Lines layOutLines(const QTextBlock &block, const Column &column) const;
+    bool laysOutAlone(const QTextBlock &block) const;
+    bool layOutAhead(const QTextBlock &block, qreal top);
+    void leaveToLayout(int from, int length);
     bool drawsWithinParagraph(const QRectF &clip) const;
     void drawFarText(QPainter *painter, const PaintContext &context) const;
     void catchUp();
