@@ -363,7 +363,11 @@ void Highlighter::checkSlice()
     // a paragraph does.
     Changed changed;
     QTextBlock block = doc->findBlock(adopted ? m_uncheckedFrom : m_nextToCheck);
-    const int largest = std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
+    // A slice runs in the same turn of the event loop as the key before
+    // it, whose repaint waits for it: right after a key it lays out again
+    // the first paragraph whose underlines changed and no more.
+    const int largest = m_typedSinceSlice ? 0 : std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
+    m_typedSinceSlice = false;
     int checked = 0;
     const int end = adopted ? m_windowTo : m_checkEnd;
     const auto due = [end](const QTextBlock &b) { return b.isValid() && (end < 0 || b.position() < end); };
@@ -628,6 +632,7 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
             typedEnd = cursorPosition;
     }
     m_underlineChangePending = false;
+    m_typedSinceSlice = m_typedSinceSlice || typedEnd >= 0;
     const QScopedValueRollback<bool> inEdit(m_inEdit, true);
     // The paragraphs edited are checked here: the others in view stay as
     // they were checked.
