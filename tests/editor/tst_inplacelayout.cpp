@@ -1094,11 +1094,12 @@ void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey_data()
 }
 
 // Misspelled words typed key by key into a paragraph of a long checked
-// text, each key followed by a turn of the event loop: the typed paragraph
-// is laid out once a key, with its underlines. While the whole text is
-// checked anew meanwhile (a word of every paragraph became known), the
-// turn of a key lays out no more than one paragraph besides for the check,
-// which still gets to the end.
+// text of paragraphs over a thousand characters long, each key followed by
+// a turn of the event loop: the typed paragraph is laid out once a key,
+// with its underlines. While the whole text is checked anew meanwhile (a
+// word of every paragraph became known), the turn of a key lays out no
+// more than one paragraph besides for the check, which still gets to the
+// end.
 void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey()
 {
     QFETCH(bool, inMiddle);
@@ -1107,9 +1108,12 @@ void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey()
     QVERIFY(e.exposed);
     e.utils.loadUserDictionary();
     QTextDocument *doc = e.editor.document();
-    e.editor.setPlainText(longText(1500));
+    QStringList paragraphs = longParagraphs(300);
+    for (QString &paragraph : paragraphs)
+        paragraph = QString(paragraph + QLatin1Char(' ')).repeated(13);
+    e.editor.setPlainText(paragraphs.join(QLatin1Char('\n')));
     finishLayout(doc);
-    QTextCursor cursor(doc->findBlockByNumber(750));
+    QTextCursor cursor(doc->findBlockByNumber(150));
     cursor.movePosition(inMiddle ? QTextCursor::NextWord : QTextCursor::EndOfBlock);
     e.editor.setTextCursor(cursor);
     e.editor.ensureCursorVisible();

@@ -97,6 +97,10 @@ constexpr int largestSliceShare = 25;
 // cannot stop half way, and some tens of thousands of characters take the
 // whole of a slice's time.
 constexpr int largestSliceLayout = 24 * 1024;
+// What a slice right after a key lays out again, in characters (the first
+// paragraph whose underlines changed always): about what laying out the
+// typed paragraph takes.
+constexpr int largestTypedSliceLayout = 1024;
 
 // A word character, as \w and \b of a regular expression count it, and the
 // joiners the layouts write inside a word (ಕಾರ್‍ಯ): a word of the list
@@ -365,8 +369,10 @@ void Highlighter::checkSlice()
     QTextBlock block = doc->findBlock(adopted ? m_uncheckedFrom : m_nextToCheck);
     // A slice runs in the same turn of the event loop as the key before
     // it, whose repaint waits for it: right after a key it lays out again
-    // the first paragraph whose underlines changed and no more.
-    const int largest = m_typedSinceSlice ? 0 : std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
+    // about a paragraph's worth.
+    const int largest = m_typedSinceSlice
+            ? largestTypedSliceLayout
+            : std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
     m_typedSinceSlice = false;
     int checked = 0;
     const int end = adopted ? m_windowTo : m_checkEnd;

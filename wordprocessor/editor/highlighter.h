@@ -199,7 +199,7 @@ private:
     // laying them out again stays within a slice's time.
     int m_sliceBlocks = 8;
     // Whether a key was typed since the last slice: the slice then lays out
-    // one paragraph again at most.
+    // little again.
     bool m_typedSinceSlice = false;
     QTimer *m_sliceTimer = nullptr;
     // What waits to be laid out again until Qt's own layout has reached the
