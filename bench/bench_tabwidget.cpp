@@ -22,6 +22,8 @@
 //   while it is still being laid out.
 // - The CPU an idle window with a 5 MB document takes over ten seconds, and
 //   what woke it up.
+// - Keys at the end of 10 MB and the idle window after them, beside a plain
+//   QTextEdit given the same text and the same characters in the same run.
 #include "benchhome.h"
 #include "editoridle.h"
 #include "kannadawords.h"
@@ -188,10 +190,22 @@ QString typedKeys()
     return keys;
 }
 
+// The Kannada text those keys make: what a plain text edit is given key by
+// key to compare with.
+QString typedText()
+{
+    QString text;
+    for (int i = 0; i < typedWords; ++i)
+        text += words->list.at(i * 997 % words->list.size()).text + QLatin1Char(' ');
+    return text;
+}
+
 Qt::Key keyFor(QChar c)
 {
     if (c == QLatin1Char(' '))
         return Qt::Key_Space;
+    if (c.unicode() > 0x7F)
+        return Qt::Key_unknown;
     return Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
 }
 
@@ -348,8 +362,9 @@ protected:
 
 // Types the keys one by one, as the event loop delivers them, each key
 // followed by the event loop's turn in which the window repaints.
-KeyCost typeKeys(UnicodeKaEditor *editor, const QString &keys)
+KeyCost typeKeys(QTextEdit *editor, const QString &keys)
 {
+    const auto *yavoEditor = qobject_cast<UnicodeKaEditor *>(editor);
     PaintCounter counter;
     editor->viewport()->installEventFilter(&counter);
     int changes = 0;
@@ -358,7 +373,7 @@ KeyCost typeKeys(UnicodeKaEditor *editor, const QString &keys)
     std::vector<double> wall;
     std::vector<double> completing;
     wall.reserve(keys.size());
-    const QCompleter *completer = editor->completer();
+    const QCompleter *completer = yavoEditor ? yavoEditor->completer() : nullptr;
     const auto *inPlace = qobject_cast<const InPlaceLayout *>(editor->document()->documentLayout());
     const InPlaceLayout::Counts countsBefore = inPlace ? inPlace->counts() : InPlaceLayout::Counts();
     const double cpuStart = cpuSeconds();
@@ -769,34 +784,9 @@ protected:
     }
 };
 
-void BM_IdleWith5MbDocument(benchmark::State &state)
+// The three receivers that woke the event loop most, with their counts.
+std::string topWakeUps(const WakeUpCounter &wakeUps)
 {
-    constexpr int idleMs = 10000;
-    double percent = 0;
-    WakeUpCounter wakeUps;
-    for (auto _ : state) {
-        state.PauseTiming();
-        pad->closeAll();
-        UnicodeKaEditor *editor = pad->open(documentFile(5 * megabyte));
-        // The text cursor blinks in the focused editor of the active window.
-        QApplication::setActiveWindow(editor->window());
-        editor->setFocus();
-        QCoreApplication::processEvents();
-        state.counters["editor_has_focus"] = editor->hasFocus();
-        state.ResumeTiming();
-        qApp->installEventFilter(&wakeUps);
-        const double start = cpuSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(idleMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        percent = (cpuSeconds() - start) * 100 * 1000 / idleMs;
-        qApp->removeEventFilter(&wakeUps);
-        state.PauseTiming();
-        pad->closeAll();
-        state.ResumeTiming();
-    }
-    state.counters["idle_cpu_percent"] = percent;
-    state.counters["wakeups_per_s"] = wakeUps.total * 1000.0 / idleMs;
     std::vector<std::pair<int, std::string>> ranked;
     for (const auto &entry : wakeUps.counts)
         ranked.emplace_back(entry.second, entry.first);
@@ -804,9 +794,129 @@ void BM_IdleWith5MbDocument(benchmark::State &state)
     std::string label;
     for (size_t i = 0; i < ranked.size() && i < 3; ++i)
         label += ranked[i].second + "x" + std::to_string(ranked[i].first) + " ";
-    state.SetLabel(label);
+    return label;
+}
+
+struct IdleCost
+{
+    double cpuPercent = 0;   // of one core
+    double wakeUpsPerS = 0;
+    std::string topWakeUps;
+};
+
+// What the focused text edit in the active window takes while nothing
+// happens for ten seconds, its text cursor blinking.
+IdleCost idle(QTextEdit *edit)
+{
+    constexpr int idleMs = 10000;
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    WakeUpCounter wakeUps;
+    qApp->installEventFilter(&wakeUps);
+    const double start = cpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(idleMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    IdleCost cost;
+    cost.cpuPercent = (cpuSeconds() - start) * 100 * 1000 / idleMs;
+    qApp->removeEventFilter(&wakeUps);
+    cost.wakeUpsPerS = wakeUps.total * 1000.0 / idleMs;
+    cost.topWakeUps = topWakeUps(wakeUps);
+    return cost;
+}
+
+void BM_IdleWith5MbDocument(benchmark::State &state)
+{
+    IdleCost cost;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pad->closeAll();
+        UnicodeKaEditor *editor = pad->open(documentFile(5 * megabyte));
+        state.ResumeTiming();
+        cost = idle(editor);
+        state.counters["editor_has_focus"] = editor->hasFocus();
+        state.PauseTiming();
+        pad->closeAll();
+        state.ResumeTiming();
+    }
+    state.counters["idle_cpu_percent"] = cost.cpuPercent;
+    state.counters["wakeups_per_s"] = cost.wakeUpsPerS;
+    state.SetLabel(cost.topWakeUps);
 }
 BENCHMARK(BM_IdleWith5MbDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Takes the text cursor to the end with Ctrl+End, and gives the event loop
+// the turn in which the view follows it.
+void pressCtrlEnd(QWidget *edit)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(edit, &release);
+    QCoreApplication::processEvents();
+}
+
+// Argument: document size in MiB. Keys typed at the end of the document in
+// the window right after Ctrl+End (the spell check catching up with the
+// text around the view meanwhile), then the window left idle with the text
+// cursor blinking after them; beside the floor: a plain QTextEdit of the same font and
+// viewport holding the same text in the same run, given the characters
+// the keys make one by one and left idle the same way. Reports both, and
+// the key's median and 95th percentile and the idle processor time over
+// the floor's.
+void BM_KeysAtTheEndBesideTheFloor(benchmark::State &state)
+{
+    const QString path = documentFile(state.range(0) * megabyte);
+    const QString keys = typedKeys();
+    KeyCost typed;
+    KeyCost floorTyped;
+    IdleCost rest;
+    IdleCost floorRest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pad->closeAll();
+        UnicodeKaEditor *editor = pad->open(path);
+        state.ResumeTiming();
+        pressCtrlEnd(editor);
+        typed = typeKeys(editor, keys);
+        runUntilIdle(editor->document());
+        rest = idle(editor);
+        const QFont font = editor->document()->defaultFont();
+        const QSize viewport = editor->viewport()->size();
+        pad->closeAll();
+
+        QTextEdit floor;
+        floor.setFont(font);
+        floor.document()->setDefaultFont(font);
+        floor.resize(viewport + QSize(2 * floor.frameWidth(), 2 * floor.frameWidth()));
+        floor.show();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        floor.setPlainText(QString::fromUtf8(file.readAll()));
+        QApplication::setActiveWindow(&floor);
+        floor.setFocus();
+        runUntilIdle(floor.document());
+        pressCtrlEnd(&floor);
+        floorTyped = typeKeys(&floor, typedText());
+        runUntilIdle(floor.document());
+        floorRest = idle(&floor);
+        state.PauseTiming();
+        QApplication::setActiveWindow(pad->tabs()->window());
+        state.ResumeTiming();
+    }
+    report(state, "", typed);
+    report(state, "floor_", floorTyped);
+    state.counters["median_over_floor"] = typed.medianMs / floorTyped.medianMs;
+    state.counters["p95_over_floor"] = typed.p95Ms / floorTyped.p95Ms;
+    state.counters["idle_cpu_percent"] = rest.cpuPercent;
+    state.counters["floor_idle_cpu_percent"] = floorRest.cpuPercent;
+    state.counters["idle_over_floor"] = rest.cpuPercent / floorRest.cpuPercent;
+    state.counters["wakeups_per_s"] = rest.wakeUpsPerS;
+    state.counters["floor_wakeups_per_s"] = floorRest.wakeUpsPerS;
+    state.SetLabel(rest.topWakeUps + "| floor: " + floorRest.topWakeUps);
+}
+BENCHMARK(BM_KeysAtTheEndBesideTheFloor)->ArgName("MiB")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -68,6 +68,10 @@ private slots:
     void textTooTallForQtIsLaidOutWider_data();
     void textTooTallForQtIsLaidOutWider();
     void textFarDownIsDrawn();
+    void typedParagraphIsLaidOutOncePerKey_data();
+    void typedParagraphIsLaidOutOncePerKey();
+    void caretBlinkRepaintsTheCaretAlone_data();
+    void caretBlinkRepaintsTheCaretAlone();
 };
 
 namespace {
@@ -1281,6 +1285,147 @@ void TestInPlaceLayout::textTooTallForQtIsLaidOutWider()
     e.editor.adoptDocument(other);
     QTRY_COMPARE(e.editor.lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(guard->widenings(), 0);
+}
+
+void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey_data()
+{
+    QTest::addColumn<bool>("inMiddle");
+    QTest::addColumn<bool>("checkGoesOn");
+    QTest::newRow("end of a paragraph") << false << false;
+    QTest::newRow("middle of a paragraph") << true << false;
+    QTest::newRow("end, the text checked anew") << false << true;
+    QTest::newRow("middle, the text checked anew") << true << true;
+}
+
+// Misspelled words typed key by key into a paragraph of a long checked
+// text of paragraphs over a thousand characters long, each key followed by
+// a turn of the event loop: the typed paragraph is laid out once a key,
+// with its underlines. While the whole text is checked anew meanwhile (a
+// word of every paragraph became known), the turn of a key lays out no
+// more than one paragraph besides for the check, which still gets to the
+// end.
+void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey()
+{
+    QFETCH(bool, inMiddle);
+    QFETCH(bool, checkGoesOn);
+    Editor e;
+    QVERIFY(e.exposed);
+    e.utils.loadUserDictionary();
+    QTextDocument *doc = e.editor.document();
+    QStringList paragraphs = longParagraphs(300);
+    for (QString &paragraph : paragraphs)
+        paragraph = QString(paragraph + QLatin1Char(' ')).repeated(13);
+    e.editor.setPlainText(paragraphs.join(QLatin1Char('\n')));
+    finishLayout(doc);
+    QTextCursor cursor(doc->findBlockByNumber(150));
+    cursor.movePosition(inMiddle ? QTextCursor::NextWord : QTextCursor::EndOfBlock);
+    e.editor.setTextCursor(cursor);
+    e.editor.ensureCursorVisible();
+    QVERIFY(waitForSpellCheck(doc));
+    auto *layout = qobject_cast<InPlaceLayout *>(doc->documentLayout());
+    QVERIFY(layout);
+    if (checkGoesOn) {
+        // The view is checked anew at once, before the keys, and laid out
+        // again after its repaint.
+        e.utils.addWord(QStringLiteral("paragraph"));
+        auto *highlighter = doc->findChild<Highlighter *>();
+        highlighter->rehighlightInSlices();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(highlighter, QEvent::MetaCall);
+        QVERIFY(!waitForSpellCheck(doc, 0));
+    }
+
+    const QString keys = QStringLiteral(" qzx wvq zzkx");
+    const int mostLayouts = checkGoesOn ? 2 : 1;
+    for (const QChar key : keys) {
+        const InPlaceLayout::Counts before = layout->counts();
+        QTest::keyClick(&e.editor, key.toLatin1());
+        QCoreApplication::processEvents();
+        const InPlaceLayout::Counts after = layout->counts();
+        const int layouts = after.laidOutInPlace - before.laidOutInPlace + after.handedToQt - before.handedToQt;
+        QVERIFY2(layouts >= 1 && layouts <= mostLayouts,
+                 qPrintable(QStringLiteral("%1 layouts for the key '%2'").arg(layouts).arg(key)));
+    }
+    QVERIFY(waitForSpellCheck(doc));
+    QVERIFY(underlinesMatchBarTheWaitingWord(spellUnderlines(*doc), expectedSpellUnderlines(&e.utils, *doc),
+                                             e.editor.textCursor().position()));
+    const QStringList edited = geometry(doc);
+    QCOMPARE(edited, relaidOut(doc));
+}
+
+namespace {
+
+// The areas a widget is asked to paint, one bounding rectangle a paint.
+class PaintRecorder : public QObject
+{
+public:
+    QVector<QRect> painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << static_cast<QPaintEvent *>(event)->region().boundingRect();
+        return false;
+    }
+};
+
+} // namespace
+
+void TestInPlaceLayout::caretBlinkRepaintsTheCaretAlone_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("cursor put in a paragraph") << QString();
+    QTest::newRow("after a misspelled word typed") << QStringLiteral(" qzxw");
+    QTest::newRow("after a word ended") << QStringLiteral(" qzxw ");
+}
+
+// The text cursor blinks in a long document whose words are underlined:
+// each blink repaints the cursor's rectangle and no more, and lays nothing
+// out.
+void TestInPlaceLayout::caretBlinkRepaintsTheCaretAlone()
+{
+    QFETCH(QString, typed);
+    const int flashTime = QApplication::cursorFlashTime();
+    const auto restore = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+    QApplication::setCursorFlashTime(40);
+    Editor e;
+    QVERIFY(e.exposed);
+    QTextDocument *doc = e.editor.document();
+    e.editor.setPlainText(longText(400));
+    finishLayout(doc);
+    QVERIFY(waitForSpellCheck(doc));
+    QTextCursor cursor(doc->findBlockByNumber(6));
+    cursor.movePosition(QTextCursor::NextWord);
+    cursor.movePosition(QTextCursor::NextWord);
+    QApplication::setActiveWindow(&e.editor);
+    e.editor.setFocus();
+    e.editor.setTextCursor(cursor);
+    QTest::keyClicks(&e.editor, typed);
+    QVERIFY(waitForSpellCheck(doc));
+    // What the cursor's move and the keys left to the event loop is done.
+    QTest::qWait(100);
+
+    PaintRecorder recorder;
+    e.editor.viewport()->installEventFilter(&recorder);
+    auto *layout = qobject_cast<InPlaceLayout *>(doc->documentLayout());
+    const InPlaceLayout::Counts before = layout ? layout->counts() : InPlaceLayout::Counts();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.painted.size() >= 6, 5000);
+    e.editor.viewport()->removeEventFilter(&recorder);
+    // Qt's cursor rectangle is widened by the marks of a direction change.
+    const QRect caret = e.editor.cursorRect().adjusted(-5, -1, 5, 1);
+    for (const QRect &painted : qAsConst(recorder.painted))
+        QVERIFY2(caret.contains(painted), qPrintable(QStringLiteral("painted %1,%2 %3x%4 around a cursor at %5,%6 %7x%8")
+                                                           .arg(painted.x()).arg(painted.y())
+                                                           .arg(painted.width()).arg(painted.height())
+                                                           .arg(caret.x()).arg(caret.y())
+                                                           .arg(caret.width()).arg(caret.height())));
+    if (layout) {
+        const InPlaceLayout::Counts after = layout->counts();
+        QCOMPARE(after.laidOutInPlace, before.laidOutInPlace);
+        QCOMPARE(after.handedToQt, before.handedToQt);
+        QCOMPARE(after.caughtUp, before.caughtUp);
+    }
 }
 
 YAVO_TEST_MAIN(TestInPlaceLayout)

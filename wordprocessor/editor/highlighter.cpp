@@ -97,6 +97,10 @@ constexpr int largestSliceShare = 25;
 // cannot stop half way, and some tens of thousands of characters take the
 // whole of a slice's time.
 constexpr int largestSliceLayout = 24 * 1024;
+// What a slice right after a key lays out again, in characters (the first
+// paragraph whose underlines changed always): about what laying out the
+// typed paragraph takes.
+constexpr int largestTypedSliceLayout = 1024;
 
 // A word character, as \w and \b of a regular expression count it, and the
 // joiners the layouts write inside a word (ಕಾರ್‍ಯ): a word of the list
@@ -363,7 +367,13 @@ void Highlighter::checkSlice()
     // a paragraph does.
     Changed changed;
     QTextBlock block = doc->findBlock(adopted ? m_uncheckedFrom : m_nextToCheck);
-    const int largest = std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
+    // A slice runs in the same turn of the event loop as the key before
+    // it, whose repaint waits for it: right after a key it lays out again
+    // about a paragraph's worth.
+    const int largest = m_typedSinceSlice
+            ? largestTypedSliceLayout
+            : std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
+    m_typedSinceSlice = false;
     int checked = 0;
     const int end = adopted ? m_windowTo : m_checkEnd;
     const auto due = [end](const QTextBlock &b) { return b.isValid() && (end < 0 || b.position() < end); };
@@ -628,6 +638,7 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
             typedEnd = cursorPosition;
     }
     m_underlineChangePending = false;
+    m_typedSinceSlice = m_typedSinceSlice || typedEnd >= 0;
     const QScopedValueRollback<bool> inEdit(m_inEdit, true);
     // The paragraphs edited are checked here: the others in view stay as
     // they were checked.

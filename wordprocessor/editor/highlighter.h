@@ -198,6 +198,9 @@ private:
     // How many paragraphs a slice checks: adjusted so that checking and
     // laying them out again stays within a slice's time.
     int m_sliceBlocks = 8;
+    // Whether a key was typed since the last slice: the slice then lays out
+    // little again.
+    bool m_typedSinceSlice = false;
     QTimer *m_sliceTimer = nullptr;
     // What waits to be laid out again until Qt's own layout has reached the
     // end of the document; -1 when nothing does.
