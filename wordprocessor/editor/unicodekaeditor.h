@@ -7,7 +7,6 @@
 
 class EditorOwner;
 class Highlighter;
-class HtmlMarkup;
 class QCompleter;
 class QFileDevice;
 class QKeyEvent;
@@ -204,6 +203,7 @@ private:
     void showHorizontalBarForText(int minimum, int maximum);
     void endWord();
     void baseKeyPressEvent(QKeyEvent *e);
+    bool admitsKey(const QKeyEvent *e);
     // Whether the layout has reached the document's end.
     bool endLaidOut() const;
     void awaitCursorLayout();
@@ -221,9 +221,10 @@ private:
     void removeSelectedTableLines(bool rows);
     void resizeImage(int width, int height);
     bool writeDocument(QString *error);
-    // Whether the markup, pasted, leaves the document below the height the
-    // editor can lay out.
-    bool fitsBelowHeightLimit(const HtmlMarkup &markup) const;
+    // Tells the user, once the event that brought it is over, what of an
+    // edit the document could not take in, and why; nothing when `reason`
+    // is empty.
+    void tellNotAdmitted(const QString &what, const QString &reason);
     QString askSaveName(const QString &title, const QString &filter);
     void keepShapedText(int from, int removed, int added);
     void keepSpellCheckAheadOfLayout(QTextDocument *doc);
@@ -238,6 +239,7 @@ private:
     QTextCodec *m_textCodec = nullptr;
     QTimer *m_bufferTimer = nullptr;
     bool m_internalEdit = false;
+    bool m_tellingNotAdmitted = false;
     QString m_encodingName;
     QPointer<QCompleter> m_completer;
     QString m_fileName;

@@ -260,8 +260,17 @@ const HeightBound::Spacing &HeightBound::ofBlockFormat(int index)
 
 int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason, qreal maxHeight)
 {
+    // An empty paragraph after the last line is the end of that line.
     const int blocks = document->blockCount();
-    const bool emptyEnd = blocks > 1 && document->lastBlock().length() == 1;
+    Surroundings whole;
+    whole.paragraphs = blocks > 1 && document->lastBlock().length() == 1 ? -1 : 0;
+    return firstExcess(document, whole, reason, maxHeight);
+}
+
+int DocumentCapacity::firstExcess(const QTextDocument *incoming, const Surroundings &around, QString *reason,
+                                  qreal maxHeight)
+{
+    const int blocks = incoming->blockCount();
     int excess = -1;
     // Whichever excess comes first: what is shown is what comes before it.
     const auto note = [&excess, reason](int at, const QString &why) {
@@ -270,13 +279,16 @@ int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason
             *reason = why;
         }
     };
-    if (blocks - (emptyEnd ? 1 : 0) > DocumentLimits::MaxTextParagraphs) {
-        note(int(DocumentLimits::MaxTextParagraphs),
+    const qint64 paragraphs = around.paragraphs + blocks;
+    if (paragraphs > DocumentLimits::MaxTextParagraphs) {
+        note(int(qMax<qint64>(0, DocumentLimits::MaxTextParagraphs - around.paragraphs)),
              tr("It has %1 paragraphs; a document may have at most %2.")
-                     .arg(QLocale().toString(blocks), QLocale().toString(DocumentLimits::MaxTextParagraphs)));
+                     .arg(QLocale().toString(paragraphs), QLocale().toString(DocumentLimits::MaxTextParagraphs)));
     }
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const int length = block.length() - 1;
+    const QTextBlock last = incoming->lastBlock();
+    for (QTextBlock block = incoming->begin(); block.isValid(); block = block.next()) {
+        const int length = block.length() - 1 + (block.blockNumber() == 0 ? around.before : 0)
+                + (block == last ? around.after : 0);
         if (length > MaxParagraphLength) {
             note(block.blockNumber(), tr("It has a paragraph of %1 characters; the editor shows paragraphs of at most %2.")
                                               .arg(QLocale().toString(length), QLocale().toString(MaxParagraphLength)));
@@ -286,8 +298,8 @@ int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason
     // Walked at the top of the document only: a table or frame that passes
     // the height goes as a whole.
     const auto walk = [&](qreal height, qreal step, const QTextBlock &first) {
-        const qreal limit = heightLimit(step, maxHeight);
-        if (height <= limit)
+        const qreal limit = heightLimit(qMax(step, around.tallestStep), maxHeight);
+        if (around.height + height <= limit)
             return false;
         const int at = first.blockNumber();
         note(at, tr("It is too tall: paragraph %1 would be laid out more than %2 pixels from the top, further "
@@ -295,7 +307,7 @@ int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason
                          .arg(QLocale().toString(at + 1), QLocale().toString(qint64(limit))));
         return true;
     };
-    HeightBound(document).ofDocument(walk);
+    HeightBound(incoming).ofDocument(walk);
     return excess;
 }
 

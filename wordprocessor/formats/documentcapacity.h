@@ -53,6 +53,26 @@ public:
     // layout that will show it reaches.
     static int firstExcess(const QTextDocument *document, QString *reason, qreal maxHeight = MaxHeight);
 
+    // What a document holds around text that comes into it: the paragraphs
+    // it keeps besides those the text makes (the paragraphs the text starts
+    // and ends in count as the text's), the length of what the text's first
+    // paragraph follows and its last one precedes, and the height it
+    // reaches without the text, with the tallest step down it takes.
+    struct Surroundings
+    {
+        qint64 paragraphs = 0;
+        int before = 0;
+        int after = 0;
+        qreal height = 0;
+        qreal tallestStep = 0;
+    };
+
+    // The number of the first paragraph of `incoming` beyond what the
+    // document it comes into may hold with it, -1 when there is none;
+    // *reason then says why.
+    static int firstExcess(const QTextDocument *incoming, const Surroundings &around, QString *reason,
+                           qreal maxHeight = MaxHeight);
+
     // A height, in pixels, that the document's layout reaches at any width
     // (without the document's own margin): one line for every paragraph at
     // the largest font of its text, the space between paragraphs, images
