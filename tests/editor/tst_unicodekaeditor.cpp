@@ -784,14 +784,18 @@ void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds_data()
     const QByteArray tallLines = QByteArray("x\n").repeated(400000);
     const QByteArray tallHtml = "<body style=\"font-size:72pt\">" + QByteArray("<p>x").repeated(100000);
     for (const char *way : {"paste", "drop"}) {
-        QTest::addRow("1.7 million lines, %s", way) << way << "text/plain" << manyLines << 0 << "at most";
+        // More than a document may have, and taller than Qt's own layout
+        // reaches: whichever comes first says why.
+        QTest::addRow("1.7 million lines, %s", way) << way << "text/plain" << manyLines << 0
+                                                    << "Not all of the text was inserted";
         QTest::addRow("a line longer than a paragraph may be, %s", way) << way << "text/plain" << longLine << 0
                                                                          << "at most";
-        QTest::addRow("lines in 72 points too tall to lay out, %s", way) << way << "text/plain" << tallLines << 72
-                                                                          << "pixels";
         QTest::addRow("HTML too tall to lay out, %s", way) << way << "text/html" << tallHtml << 0 << "too tall";
         QTest::addRow("a few lines, %s", way) << way << "text/plain" << QByteArray("a\nb") << 0 << "";
     }
+    // A drop goes where it is dropped, in the format there.
+    QTest::newRow("lines in 72 points too tall to lay out, paste") << "paste" << "text/plain" << tallLines << 72
+                                                                   << "pixels";
 }
 
 void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds()
@@ -819,6 +823,9 @@ void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds()
         QApplication::clipboard()->setMimeData(copied);
         e.editor.paste();
     } else {
+        // Qt hands a drop only to the widget the drag entered.
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e.editor.viewport(), &enter);
         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(e.editor.viewport(), &drop);
     }
@@ -870,14 +877,15 @@ void TestUnicodeKaEditor::keysPastWhatADocumentHoldsAreNotTyped()
     QCOMPARE(e.text(), text + typed);
 }
 
-// A format that would make the text taller than the layout reaches is
-// taken back, what is typed next too, and the user told.
+// A format that would make the text taller than the layout reaches is not
+// applied, to the text nor to what is typed next, and the user is told.
 void TestUnicodeKaEditor::formatThatMakesTheTextTooTallIsTakenBack()
 {
     Editor e;
-    e.setTextAt(QStringLiteral("ka\n").repeated(250000), 0);
+    e.setTextAt(QStringLiteral("ka\n").repeated(200000), 0);
     e.editor.selectAll();
     const int steps = e.editor.document()->availableUndoSteps();
+    const int revision = e.editor.document()->revision();
     const qreal before = e.editor.currentCharFormat().fontPointSize();
     ModalAnswerer answerer;
     answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
@@ -885,12 +893,13 @@ void TestUnicodeKaEditor::formatThatMakesTheTextTooTallIsTakenBack()
     QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
     QVERIFY2(answerer.seen().value(0).contains(QLatin1String("too tall")), qPrintable(answerer.seen().value(0)));
     QCOMPARE(e.editor.document()->availableUndoSteps(), steps);
+    QCOMPARE(e.editor.document()->revision(), revision);
     QCOMPARE(e.editor.currentCharFormat().fontPointSize(), before);
-    QVERIFY(e.editor.document()->lastBlock().previous().charFormat().fontPointSize() != 72);
 
-    // A size the layout reaches is set.
-    e.editor.slotTextSize(QStringLiteral("14"));
-    QCOMPARE(e.editor.document()->lastBlock().previous().begin().fragment().charFormat().fontPointSize(), 14.0);
+    // On a line of it, the size is set.
+    e.setCursor(0, 2);
+    e.editor.slotTextSize(QStringLiteral("72"));
+    QCOMPARE(e.editor.document()->begin().begin().fragment().charFormat().fontPointSize(), 72.0);
 }
 
 void TestUnicodeKaEditor::defaultSettingsSetKannadaAndPhonetic()

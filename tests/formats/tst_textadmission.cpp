@@ -38,7 +38,7 @@ private slots:
     void importedDocumentIsCutBeforeItsFirstExcess();
     void keysAreTypedWhileTheyFit_data();
     void keysAreTypedWhileTheyFit();
-    void reshapedDocumentMayNotGrowPastTheHeight();
+    void formatMayNotMakeTheTextTooTall();
 };
 
 void TestTextAdmission::textIsCutWhereItStopsFitting_data()
@@ -189,24 +189,30 @@ void TestTextAdmission::keysAreTypedWhileTheyFit()
     QCOMPARE(reason.isEmpty(), typed);
 }
 
-void TestTextAdmission::reshapedDocumentMayNotGrowPastTheHeight()
+void TestTextAdmission::formatMayNotMakeTheTextTooTall()
 {
     QTextDocument target;
     target.setPlainText(QStringLiteral("x\n").repeated(100000));
-    const qreal before = DocumentCapacity::minimumHeight(&target);
-    QString reason;
-    QVERIFY(TextAdmission::admitsReshaped(&target, before, DocumentCapacity::MaxHeightForQtLayout, &reason));
-
     QTextCursor all(&target);
     all.select(QTextCursor::Document);
     QTextCharFormat large;
     large.setFontPointSize(72);
-    all.mergeCharFormat(large);
-    QVERIFY(!TextAdmission::admitsReshaped(&target, before, DocumentCapacity::MaxHeightForQtLayout, &reason));
+    QString reason;
+    QVERIFY(!TextAdmission::admitsFormat(all, large, DocumentCapacity::MaxHeightForQtLayout, &reason));
     QVERIFY2(reason.contains(QLatin1String("too tall")), qPrintable(reason));
+    // Nothing was changed to find it out.
+    QVERIFY(target.begin().charFormat().fontPointSize() != 72);
+    // On part of the text it fits, and is then what the layout finds.
+    QTextCursor part(&target);
+    part.setPosition(0);
+    part.setPosition(2 * 1000, QTextCursor::KeepAnchor);
+    QVERIFY(TextAdmission::admitsFormat(part, large, DocumentCapacity::MaxHeightForQtLayout, &reason));
+    const qreal predicted = DocumentCapacity::minimumHeight(&target, nullptr, {part.selectionStart(), part.selectionEnd(), large});
+    part.mergeCharFormat(large);
+    QCOMPARE(DocumentCapacity::minimumHeight(&target), predicted);
     // Already that tall, it may change in what makes it no taller.
-    const qreal tall = DocumentCapacity::minimumHeight(&target);
-    QVERIFY(TextAdmission::admitsReshaped(&target, tall, DocumentCapacity::MaxHeightForQtLayout, &reason));
+    all.mergeCharFormat(large);
+    QVERIFY(TextAdmission::admitsFormat(all, large, DocumentCapacity::MaxHeightForQtLayout, &reason));
 }
 
 YAVO_TEST_MAIN(TestTextAdmission)

@@ -807,31 +807,24 @@ void UnicodeKaEditor::setQuickBytesToolBar(yvQuickBytesToolBar *toolBar)
 
 void UnicodeKaEditor::mergeFormatOnWordOrSelection(const QTextCharFormat &format)
 {
-    // A font of another size or family may make the text taller than the
-    // layout reaches: such a format is taken back, with the user told.
-    const bool reshapes = format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize)
-            || format.hasProperty(QTextFormat::FontFamily) || format.hasProperty(QTextFormat::FontSizeAdjustment);
-    const qreal heightBefore = reshapes ? DocumentCapacity::minimumHeight(document()) : 0;
-    const QTextCharFormat typed = currentCharFormat();
-    const int undoSteps = document()->availableUndoSteps();
     // The editor's own cursor formats its selection and what is typed next
     // in one go; formatting the selection through a copy first would do the
     // work (and the layout) twice, and leave an Undo that changes nothing.
     QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    if (!cursor.hasSelection()) {
+    if (!cursor.hasSelection())
         cursor.select(QTextCursor::WordUnderCursor);
-        cursor.mergeCharFormat(format);
-    }
-    mergeCurrentCharFormat(format);
-    cursor.endEditBlock();
+    // A font of another size or family may make the text taller than the
+    // layout reaches: such a format is not applied, with the user told.
+    const bool reshapes = format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize)
+            || format.hasProperty(QTextFormat::FontFamily) || format.hasProperty(QTextFormat::FontSizeAdjustment);
     QString reason;
-    if (!reshapes || TextAdmission::admitsReshaped(document(), heightBefore, maxDocumentHeight(), &reason))
+    if (reshapes && !TextAdmission::admitsFormat(cursor, format, maxDocumentHeight(), &reason)) {
+        tellNotAdmitted(tr("The format was not applied."), reason);
         return;
-    if (document()->availableUndoSteps() > undoSteps)
-        document()->undo();
-    setCurrentCharFormat(typed);
-    tellNotAdmitted(tr("The format was not applied."), reason);
+    }
+    if (!textCursor().hasSelection())
+        cursor.mergeCharFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 void UnicodeKaEditor::setDefaultCharFormat()

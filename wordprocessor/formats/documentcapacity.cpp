@@ -25,7 +25,7 @@ namespace {
 class HeightBound
 {
 public:
-    explicit HeightBound(const QTextDocument *document);
+    explicit HeightBound(const QTextDocument *document, const DocumentCapacity::Reformat &reformat = {});
 
     // Hears the height so far after each paragraph or frame at the top of
     // the document, the step down it took at least (a line with the space
@@ -60,6 +60,9 @@ private:
     qreal ofFrame(QTextFrame *frame);
     qreal ofTable(const QTextTable *table);
     qreal ofCharFormat(int index);
+    qreal ofReformatted(int index);
+    // The tallest line the reformatted characters of the paragraph take.
+    qreal reformattedLine(const QTextBlock &block);
     const Spacing &ofBlockFormat(int index);
 
     const QTextDocument *m_document;
@@ -72,11 +75,14 @@ private:
     // one font size and no images, as most are), -1 where not: the
     // paragraphs' text need not be looked at then.
     qreal m_uniformLine = -1;
+    const DocumentCapacity::Reformat m_reformat;
+    QHash<int, qreal> m_reformattedHeights;
 };
 
-HeightBound::HeightBound(const QTextDocument *document)
+HeightBound::HeightBound(const QTextDocument *document, const DocumentCapacity::Reformat &reformat)
     : m_document(document)
     , m_formats(document->allFormats())
+    , m_reformat(reformat)
 {
     for (int index = 0; index < m_formats.size(); ++index) {
         const QTextFormat &format = m_formats.at(index);
@@ -179,6 +185,7 @@ qreal HeightBound::ofBlock(const QTextBlock &block, const Spacing &spacing)
             line = height;
         }
     }
+    line = qMax(line, reformattedLine(block));
     switch (spacing.lineHeightType) {
     case QTextBlockFormat::ProportionalHeight:
         // Qt rounds the share of the line down to its fixed point.
@@ -242,6 +249,44 @@ qreal HeightBound::ofCharFormat(int index)
             height /= 2;
     }
     m_charHeights.insert(index, height);
+    return height;
+}
+
+// A line is at least as tall as a reformatted character on it, and taller
+// than it was only where the new format makes it so.
+qreal HeightBound::reformattedLine(const QTextBlock &block)
+{
+    const int start = block.position();
+    const int end = start + block.length();
+    if (m_reformat.to <= m_reformat.from || m_reformat.to <= start || m_reformat.from >= end)
+        return 0;
+    if (block.length() == 1)
+        return ofReformatted(block.charFormatIndex());
+    qreal line = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() < m_reformat.to && fragment.position() + fragment.length() > m_reformat.from)
+            line = qMax(line, ofReformatted(fragment.charFormatIndex()));
+    }
+    return line;
+}
+
+qreal HeightBound::ofReformatted(int index)
+{
+    const auto known = m_reformattedHeights.constFind(index);
+    if (known != m_reformattedHeights.constEnd())
+        return *known;
+    qreal height = 0;
+    const QTextFormat format = m_formats.value(index);
+    if (format.isCharFormat() && !format.isImageFormat()) {
+        QTextCharFormat merged = format.toCharFormat();
+        merged.merge(m_reformat.format);
+        height = QFontMetricsF(merged.font().resolve(m_document->defaultFont())).height();
+        const int alignment = merged.verticalAlignment();
+        if (alignment == QTextCharFormat::AlignSuperScript || alignment == QTextCharFormat::AlignSubScript)
+            height /= 2;
+    }
+    m_reformattedHeights.insert(index, height);
     return height;
 }
 
@@ -311,10 +356,32 @@ int DocumentCapacity::firstExcess(const QTextDocument *incoming, const Surroundi
     return excess;
 }
 
+int DocumentCapacity::firstTooTall(const QTextDocument *document, const Reformat &reformat, QString *reason,
+                                   qreal maxHeight)
+{
+    int excess = -1;
+    HeightBound(document, reformat).ofDocument([&](qreal height, qreal step, const QTextBlock &first) {
+        const qreal limit = heightLimit(step, maxHeight);
+        if (height <= limit)
+            return false;
+        excess = first.blockNumber();
+        *reason = tr("It is too tall: paragraph %1 would be laid out more than %2 pixels from the top, further "
+                     "than the editor can show.")
+                          .arg(QLocale().toString(excess + 1), QLocale().toString(qint64(limit)));
+        return true;
+    });
+    return excess;
+}
+
 qreal DocumentCapacity::minimumHeight(const QTextDocument *document, qreal *tallestStep)
 {
+    return minimumHeight(document, tallestStep, Reformat());
+}
+
+qreal DocumentCapacity::minimumHeight(const QTextDocument *document, qreal *tallestStep, const Reformat &reformat)
+{
     qreal tallest = 0;
-    const qreal height = HeightBound(document).ofDocument([&tallest](qreal, qreal step, const QTextBlock &) {
+    const qreal height = HeightBound(document, reformat).ofDocument([&tallest](qreal, qreal step, const QTextBlock &) {
         tallest = qMax(tallest, step);
         return false;
     });

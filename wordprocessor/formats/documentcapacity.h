@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTextCharFormat>
 
 class QTextDocument;
 
@@ -79,7 +80,21 @@ public:
     // of a given height, rows of tables, margins of frames. Found in one
     // pass over the paragraphs; *tallestStep, if asked for, is the tallest
     // step down the text it takes (a line with the space above it).
+    // Characters from `from` to `to` given more of a format (merged into
+    // theirs), as a format applied to a selection gives it them.
+    struct Reformat
+    {
+        int from = 0;
+        int to = 0;
+        QTextCharFormat format;
+    };
     static qreal minimumHeight(const QTextDocument *document, qreal *tallestStep = nullptr);
+    static qreal minimumHeight(const QTextDocument *document, qreal *tallestStep, const Reformat &reformat);
+
+    // The number of the first paragraph the document, reformatted, would
+    // lay out further down than the layout reaches; -1 when there is none.
+    static int firstTooTall(const QTextDocument *document, const Reformat &reformat, QString *reason,
+                            qreal maxHeight = MaxHeight);
 
     // How far down a text with steps as tall as `step` may go in a layout
     // that reaches `maxHeight`.

@@ -104,7 +104,8 @@ QString TextAdmission::admitText(const QString &incoming, QString *reason) const
     const DocumentCapacity::Surroundings around = withHeight();
     const qreal step = paragraphStep();
     const qreal limit = DocumentCapacity::heightLimit(qMax(step, around.tallestStep), m_maxHeight);
-    const qreal room = limit - around.height;
+    // The paragraph the text starts in may grow to a line of its format.
+    const qreal room = limit - around.height - step;
     const qint64 byHeight = step > 0 ? qint64(std::floor(qMax<qreal>(0, room) / step)) : byParagraphs;
     const qint64 maxBreaks = qMax<qint64>(0, qMin(byParagraphs, byHeight));
 
@@ -185,9 +186,11 @@ bool TextAdmission::cutToCapacity(QTextDocument *document, qreal maxHeight, QStr
     return false;
 }
 
-bool TextAdmission::admitsReshaped(const QTextDocument *document, qreal heightBefore, qreal maxHeight,
-                                   QString *reason)
+bool TextAdmission::admitsFormat(const QTextCursor &selection, const QTextCharFormat &format, qreal maxHeight,
+                                 QString *reason)
 {
-    return DocumentCapacity::firstExcess(document, reason, maxHeight) < 0
-        || DocumentCapacity::minimumHeight(document) <= heightBefore;
+    const QTextDocument *document = selection.document();
+    const DocumentCapacity::Reformat reformat{selection.selectionStart(), selection.selectionEnd(), format};
+    return DocumentCapacity::firstTooTall(document, reformat, reason, maxHeight) < 0
+        || DocumentCapacity::minimumHeight(document, nullptr, reformat) <= DocumentCapacity::minimumHeight(document);
 }

@@ -48,12 +48,14 @@ public:
     // saying why, when there was one.
     static bool cutToCapacity(QTextDocument *document, qreal maxHeight, QString *reason);
 
-    // Whether a document whose formats changed (a larger font, wider
-    // spacing) may keep them: not when that made it taller than the layout
-    // reaches. A document already that tall (a layout of another machine
-    // laid it out lower) may change in what does not make it taller.
-    static bool admitsReshaped(const QTextDocument *document, qreal heightBefore, qreal maxHeight,
-                               QString *reason);
+    // Whether the characters the cursor selects may be given more of a
+    // format (a larger font, another family): not when that would make the
+    // document taller than the layout reaches. A document already that tall
+    // (a layout of another machine laid it out lower) may change in what
+    // does not make it taller. Looked at before the format is applied, so
+    // that the layout never gets a text it cannot finish.
+    static bool admitsFormat(const QTextCursor &selection, const QTextCharFormat &format, qreal maxHeight,
+                             QString *reason);
 
 private:
     // The height one more paragraph adds, in the formats of the cursor.
