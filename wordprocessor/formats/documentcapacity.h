@@ -10,9 +10,8 @@ class QTextDocument;
 // What a document may hold for the word processor to show it and, saved in
 // any format, to open it again: no more lines than the longest text file
 // has, no paragraph longer than the editor lays out in good time, nothing
-// taller than the editor can lay out. The readers' budgets give no more;
-// what the user types or pastes beyond it is not saved, with a message,
-// rather than written into a file that would not open.
+// taller than the editor can lay out. The readers' budgets give no more,
+// and TextAdmission holds whatever else comes into a document to it.
 class DocumentCapacity
 {
     Q_DECLARE_TR_FUNCTIONS(DocumentCapacity)
@@ -74,12 +73,6 @@ public:
     static int firstExcess(const QTextDocument *incoming, const Surroundings &around, QString *reason,
                            qreal maxHeight = MaxHeight);
 
-    // A height, in pixels, that the document's layout reaches at any width
-    // (without the document's own margin): one line for every paragraph at
-    // the largest font of its text, the space between paragraphs, images
-    // of a given height, rows of tables, margins of frames. Found in one
-    // pass over the paragraphs; *tallestStep, if asked for, is the tallest
-    // step down the text it takes (a line with the space above it).
     // Characters from `from` to `to` given more of a format (merged into
     // theirs), as a format applied to a selection gives it them.
     struct Reformat
@@ -88,6 +81,14 @@ public:
         int to = 0;
         QTextCharFormat format;
     };
+
+    // A height, in pixels, that the document's layout reaches at any width
+    // (without the document's own margin): one line for every paragraph at
+    // the largest font of its text, the space between paragraphs, images
+    // of a given height, rows of tables, margins of frames. Found in one
+    // pass over the paragraphs; *tallestStep, if asked for, is the tallest
+    // step down the text it takes (a line with the space above it). With a
+    // reformat, the height the document would reach reformatted.
     static qreal minimumHeight(const QTextDocument *document, qreal *tallestStep = nullptr);
     static qreal minimumHeight(const QTextDocument *document, qreal *tallestStep, const Reformat &reformat);
 
