@@ -343,6 +343,21 @@ void BM_HtmlParagraphs500k(benchmark::State &state)
                   QMessageBox::Ok);
 }
 
+// Argument: megabytes of class rules in the head (below the size that
+// asks before opening), ahead of 4,000 paragraphs that use the first of
+// them; the longest pause is the figure.
+void BM_HtmlLargeStyleSheet(benchmark::State &state)
+{
+    QByteArray rules = ".first { font-weight: bold; }\n";
+    for (int i = 0; rules.size() < state.range(0) * 1024 * 1024; ++i)
+        rules += ".c" + QByteArray::number(i) + " { color: #123456; }\n";
+    openAndSettle(state,
+                  makeFile(QStringLiteral("style-%1.html").arg(state.range(0)),
+                           "<html><head><style>" + rules + "</style></head><body>"
+                                   + QByteArray("<p class=\"first\">x</p>\n").repeated(4000) + "</body></html>"),
+                  QMessageBox::Ok);
+}
+
 } // namespace
 
 BENCHMARK(BM_LargeText)->Arg(8)->Arg(32)->Arg(64)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -358,6 +373,7 @@ BENCHMARK(BM_RtfOf2MillionParagraphs)->UseManualTime()->Iterations(1)->Unit(benc
 BENCHMARK(BM_BrhOf500000Lines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlNestedTables)->Arg(8)->Arg(24)->Arg(4000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlTable)->Arg(16)->Arg(400)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlLargeStyleSheet)->Arg(2)->Arg(6)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlParagraphs500k)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 YAVO_APP_BENCHMARK_MAIN(workDir)

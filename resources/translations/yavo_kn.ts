@@ -1903,6 +1903,21 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     </message>
 </context>
 <context>
+    <name>TextAdmission</name>
+    <message>
+        <source>A document may have at most %1 paragraphs.</source>
+        <translation>ದಾಖಲೆಯಲ್ಲಿ ಗರಿಷ್ಠ %1 ಪ್ಯಾರಾಗಳಿರಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>The editor shows paragraphs of at most %1 characters.</source>
+        <translation>ಸಂಪಾದಕವು ಗರಿಷ್ಠ %1 ಅಕ್ಷರಗಳ ಪ್ಯಾರಾಗಳನ್ನು ಮಾತ್ರ ತೋರಿಸುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>The text would be laid out more than %1 pixels from the top, further than the editor can show.</source>
+        <translation>ಪಠ್ಯವು ಮೇಲಿನಿಂದ %1 ಪಿಕ್ಸೆಲ್‌ಗಳಿಗಿಂತ ಹೆಚ್ಚು ಕೆಳಗೆ ಬರುತ್ತದೆ; ಸಂಪಾದಕವು ಅಷ್ಟು ಕೆಳಗಿನವರೆಗೆ ತೋರಿಸಲಾರದು.</translation>
+    </message>
+</context>
+<context>
     <name>UnicodeKaEditor</name>
     <message>
         <source>Save...</source>
@@ -2055,6 +2070,18 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     <message>
         <source>Convert ANSI to Unicode</source>
         <translation>ANSI ಅನ್ನು ಯೂನಿಕೋಡ್‌ಗೆ ಪರಿವರ್ತಿಸು</translation>
+    </message>
+    <message>
+        <source>Not all of the text was inserted.</source>
+        <translation>ಪಠ್ಯವೆಲ್ಲವೂ ಸೇರಿಸಲ್ಪಡಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>The key was not typed.</source>
+        <translation>ಕೀಲಿಯನ್ನು ಟೈಪ್ ಮಾಡಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>The format was not applied.</source>
+        <translation>ವಿನ್ಯಾಸವನ್ನು ಅನ್ವಯಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "testmain.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -54,8 +55,8 @@ private Q_SLOTS:
     void quickBytesFileRebuildsTheToolbar();
     void sortLines_data();
     void sortLines();
-    void saveThatWouldNotOpenAgainWritesNothing_data();
-    void saveThatWouldNotOpenAgainWritesNothing();
+    void documentBroughtPastABudgetIsSavedAndOpensAgain_data();
+    void documentBroughtPastABudgetIsSavedAndOpensAgain();
     void nameWithoutSuffixTakesThatOfTheFileType_data();
     void nameWithoutSuffixTakesThatOfTheFileType();
     void replacingTheFileOfTheSuffixedNameAsks_data();
@@ -557,31 +558,44 @@ void tst_TabWidgetSaving::sortLines()
 }
 
 
-void tst_TabWidgetSaving::saveThatWouldNotOpenAgainWritesNothing_data()
+void tst_TabWidgetSaving::documentBroughtPastABudgetIsSavedAndOpensAgain_data()
 {
     QTest::addColumn<QString>("name");
+    // The text file the document came from.
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("edit");
+    // What the user is told at the edit; empty for nothing.
+    QTest::addColumn<QString>("refusal");
+    // What the user is told when the file opens again; empty when it opens
+    // whole.
+    QTest::addColumn<QString>("cut");
 
     const QByteArray longest = QByteArray(65536, 'k') + '\n';
     for (const char *name : {"long.txt", "long.html", "long.docx"})
-        QTest::newRow(name) << name << longest << "thirteen more" << "It has a paragraph of";
-    QTest::newRow("lines pasted beyond a text's") << "short.txt" << QByteArray("old\n")
-                                                 << QString("ka\n").repeated(500001) << "a document may have at most";
+        QTest::addRow("typed into the longest paragraph, as %s", name) << name << longest << "type"
+                                                                       << "The key was not typed" << "";
+    QTest::newRow("lines pasted beyond a text's") << "short.txt" << QByteArray("old\n") << "paste"
+                                                 << "Not all of the text was inserted" << "";
+    // Lower than either layout reaches, and taller than both in 72 points.
+    QTest::newRow("the whole text set in 72 points") << "lines.odt" << QByteArray("ka\n").repeated(100000) << "72 pt"
+                                                     << "The format was not applied" << "";
+    // As a layout of another machine may find it: the file is written all
+    // the same, and cut when opened, as any file beyond the budgets is.
+    QTest::newRow("past a budget the editor did not see") << "past.docx" << longest << "insert" << ""
+                                                          << "It has a paragraph of";
 }
 
-// What the editor came to hold beyond what any file of the program opens is
-// not written: the save says why, the file stays as it was and the text
-// stays unsaved in the editor, for the user to shorten.
-void tst_TabWidgetSaving::saveThatWouldNotOpenAgainWritesNothing()
+// Saving is never refused for a document's size or shape: the budgets hold
+// where text comes in, each edit that would go past them is cut or not
+// made, with the user told, and what is saved opens again.
+void tst_TabWidgetSaving::documentBroughtPastABudgetIsSavedAndOpensAgain()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, typed);
-    QFETCH(QString, message);
+    QFETCH(QString, edit);
+    QFETCH(QString, refusal);
+    QFETCH(QString, cut);
 
-    // The document as it came from a text file, kept in the named format.
     const QString source = writeFile(QStringLiteral("source.txt"), bytes);
     tabs()->openFile(source);
     UnicodeKaEditor *editor = tabs()->editorAtIndex(tabs()->count() - 1);
@@ -590,16 +604,47 @@ void tst_TabWidgetSaving::saveThatWouldNotOpenAgainWritesNothing()
     editor->setFileName(path);
     QTextCursor cursor(editor->document());
     cursor.movePosition(QTextCursor::EndOfBlock);
-    cursor.insertText(typed);
+    editor->setTextCursor(cursor);
+    {
+        ModalAnswerer answerer;
+        if (!refusal.isEmpty())
+            answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+        if (edit == QLatin1String("type")) {
+            QTest::keyClicks(editor, QStringLiteral("thirteen more"));
+        } else if (edit == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(QStringLiteral("ka\n").repeated(500001));
+            editor->paste();
+        } else if (edit == QLatin1String("72 pt")) {
+            editor->selectAll();
+            editor->slotTextSize(QStringLiteral("72"));
+        } else {
+            cursor.insertText(QStringLiteral("thirteen more"));
+        }
+        QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+        if (!refusal.isEmpty())
+            QVERIFY2(answerer.seen().value(0).contains(refusal), qPrintable(answerer.seen().value(0)));
+    }
+    // Edited within the budgets too, for the save to write.
+    editor->document()->setModified(true);
+    const QString saved = editor->toPlainText();
+
+    QVERIFY(tabs()->slotSave());
+    QVERIFY(contents(path) != QByteArray("the old file"));
+    QVERIFY(!editor->document()->isModified());
 
     ModalAnswerer answerer;
-    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
-    QVERIFY(!tabs()->slotSave());
-    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
-    QVERIFY2(answerer.seen().value(0).contains(message), qPrintable(answerer.seen().value(0)));
-    QCOMPARE(contents(path), QByteArray("the old file"));
-    QVERIFY(editor->document()->isModified());
-    QVERIFY(editor->toPlainText().contains(typed.left(20)));
+    if (!cut.isEmpty())
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    tabs()->openFile(path);
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    UnicodeKaEditor *again = tabs()->editorAtIndex(tabs()->count() - 1);
+    QVERIFY(again != editor);
+    if (cut.isEmpty()) {
+        QCOMPARE(again->toPlainText().size(), saved.size());
+        QVERIFY(again->toPlainText() == saved);
+    } else {
+        QVERIFY2(answerer.seen().value(0).contains(cut), qPrintable(answerer.seen().value(0)));
+    }
 }
 
 YAVO_TEST_MAIN(tst_TabWidgetSaving)

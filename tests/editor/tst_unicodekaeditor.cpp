@@ -1,5 +1,6 @@
 #include "editor/editorowner.h"
 #include "editor/unicodekaeditor.h"
+#include "formats/documentcapacity.h"
 
 #include "core/indictransliterator.h"
 #include "core/sharedsettings.h"
@@ -8,6 +9,7 @@
 
 #include "compositioncases.h"
 #include "hexcodes.h"
+#include "modalanswerer.h"
 #include "spellunderlines.h"
 #include "tablenesting.h"
 #include "testmain.h"
@@ -64,6 +66,11 @@ private slots:
     void imageDataIsAcceptedButInsertsNothing();
     void pastedHtmlIsBounded_data();
     void pastedHtmlIsBounded();
+    void textComingInIsCutToWhatADocumentHolds_data();
+    void textComingInIsCutToWhatADocumentHolds();
+    void keysPastWhatADocumentHoldsAreNotTyped_data();
+    void keysPastWhatADocumentHoldsAreNotTyped();
+    void formatThatMakesTheTextTooTallIsTakenBack();
     void defaultSettingsSetKannadaAndPhonetic();
     void scrollBarOnlyForTextOutOfView();
 };
@@ -717,7 +724,7 @@ void TestUnicodeKaEditor::imageDataIsAcceptedButInsertsNothing()
 
 // Pasted HTML gets the bounds of an HTML file: tables nested in tables
 // beyond eight levels are flattened (Qt's layout took minutes), and markup
-// too large to import, or too tall to lay out, comes in as its plain text.
+// too large to import comes in as its plain text.
 void TestUnicodeKaEditor::pastedHtmlIsBounded_data()
 {
     QTest::addColumn<QString>("format");
@@ -733,8 +740,6 @@ void TestUnicodeKaEditor::pastedHtmlIsBounded_data()
         << "text/html" << tableOfCellsHtml(100, 200)
         << 0 << "the plain text";
     const QByteArray large = "<body style=\"font-size:72pt\">";
-    QTest::newRow("large paragraphs too tall to lay out come as text")
-        << "text/html" << large + QByteArray("<p>x").repeated(100000) << 0 << "the plain text";
     QTest::newRow("large paragraphs") << "text/html" << large + QByteArray("<p>x").repeated(1000) << 0
                                       << QStringLiteral("x\n").repeated(1000).trimmed();
 }
@@ -759,6 +764,142 @@ void TestUnicodeKaEditor::pastedHtmlIsBounded()
     editor.insertFromMimeData(&data);
     QCOMPARE(tableDepth(editor.document()->rootFrame()), depth);
     QCOMPARE(editor.toPlainText().trimmed(), text);
+}
+
+// Text pasted or dropped comes in as a file's text does: what would make a
+// paragraph too long, a paragraph too many or the text too tall for the
+// layout is left out, with the user told, and the document holds no more
+// than a file opens. (1.7 million lines pasted held the window for good.)
+void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("points"); // of the text at the cursor
+    // What the user is told; empty when all of it comes in.
+    QTest::addColumn<QString>("told");
+
+    const QByteArray manyLines = QByteArray("ka\n").repeated(1700000);
+    const QByteArray longLine(100000, 'k');
+    const QByteArray tallLines = QByteArray("x\n").repeated(400000);
+    const QByteArray tallHtml = "<body style=\"font-size:72pt\">" + QByteArray("<p>x").repeated(100000);
+    for (const char *way : {"paste", "drop"}) {
+        // More than a document may have, and taller than Qt's own layout
+        // reaches: whichever comes first says why.
+        QTest::addRow("1.7 million lines, %s", way) << way << "text/plain" << manyLines << 0
+                                                    << "Not all of the text was inserted";
+        QTest::addRow("a line longer than a paragraph may be, %s", way) << way << "text/plain" << longLine << 0
+                                                                         << "at most";
+        QTest::addRow("HTML too tall to lay out, %s", way) << way << "text/html" << tallHtml << 0 << "too tall";
+        QTest::addRow("a few lines, %s", way) << way << "text/plain" << QByteArray("a\nb") << 0 << "";
+    }
+    // A drop goes where it is dropped, in the format there.
+    QTest::newRow("lines in 72 points too tall to lay out, paste") << "paste" << "text/plain" << tallLines << 72
+                                                                   << "pixels";
+}
+
+void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, format);
+    QFETCH(QByteArray, data);
+    QFETCH(int, points);
+    QFETCH(QString, told);
+
+    Editor e;
+    if (points > 0) {
+        QTextCharFormat large;
+        large.setFontPointSize(points);
+        e.editor.setCurrentCharFormat(large);
+    }
+    QMimeData mime;
+    mime.setData(format, data);
+    ModalAnswerer answerer;
+    if (!told.isEmpty())
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    if (way == QLatin1String("paste")) {
+        auto *copied = new QMimeData;
+        copied->setData(format, data);
+        QApplication::clipboard()->setMimeData(copied);
+        e.editor.paste();
+    } else {
+        // Qt hands a drop only to the widget the drag entered.
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e.editor.viewport(), &enter);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e.editor.viewport(), &drop);
+    }
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    if (!told.isEmpty())
+        QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
+    QString excess;
+    QCOMPARE(DocumentCapacity::firstExcess(e.editor.document(), &excess, UnicodeKaEditor::maxDocumentHeight()), -1);
+    if (told.isEmpty())
+        QCOMPARE(e.text(), QString::fromUtf8(data));
+    else
+        QVERIFY(!e.text().isEmpty());
+}
+
+// Keys that would make their paragraph too long, or a paragraph too many,
+// are not typed, with the user told once however many come.
+void TestUnicodeKaEditor::keysPastWhatADocumentHoldsAreNotTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("typed"); // at the end, or "" for nothing
+
+    const int longest = DocumentCapacity::MaxParagraphLength;
+    QTest::newRow("letters into the longest paragraph") << QString(longest, QLatin1Char('k')) << "thirteen more" << "";
+    QTest::newRow("letters with room for a word")
+        << QString(longest - 40, QLatin1Char('k')) << "a" << p("a");
+    QTest::newRow("a paragraph too many") << QString(499999, QLatin1Char('\n')) << "\r" << "";
+    QTest::newRow("a paragraph out of the longest") << QString(longest, QLatin1Char('k')) << "\r" << "\n";
+}
+
+void TestUnicodeKaEditor::keysPastWhatADocumentHoldsAreNotTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+
+    Editor e;
+    e.setTextAt(text, text.size());
+    ModalAnswerer answerer;
+    if (typed.isEmpty())
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(&e.editor, Qt::Key_Return);
+        else
+            QTest::keyClicks(&e.editor, QString(c));
+    }
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    QCOMPARE(e.text(), text + typed);
+}
+
+// A format that would make the text taller than the layout reaches is not
+// applied, to the text nor to what is typed next, and the user is told.
+void TestUnicodeKaEditor::formatThatMakesTheTextTooTallIsTakenBack()
+{
+    Editor e;
+    e.setTextAt(QStringLiteral("ka\n").repeated(200000), 0);
+    e.editor.selectAll();
+    const int steps = e.editor.document()->availableUndoSteps();
+    const int revision = e.editor.document()->revision();
+    const qreal before = e.editor.currentCharFormat().fontPointSize();
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    e.editor.slotTextSize(QStringLiteral("72"));
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.seen().value(0).contains(QLatin1String("too tall")), qPrintable(answerer.seen().value(0)));
+    QCOMPARE(e.editor.document()->availableUndoSteps(), steps);
+    QCOMPARE(e.editor.document()->revision(), revision);
+    QCOMPARE(e.editor.currentCharFormat().fontPointSize(), before);
+
+    // On a line of it, the size is set.
+    e.setCursor(0, 2);
+    e.editor.slotTextSize(QStringLiteral("72"));
+    QCOMPARE(e.editor.document()->begin().begin().fragment().charFormat().fontPointSize(), 72.0);
 }
 
 void TestUnicodeKaEditor::defaultSettingsSetKannadaAndPhonetic()

@@ -5,6 +5,7 @@
 #include "formats/formatmanager.h"
 #include "formats/html_reader.h"
 #include "formats/html_writer.h"
+#include "formats/htmlmarkup.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtreader.h"
 #include "formats/txtwriter.h"
@@ -113,6 +114,8 @@ private slots:
     void longHtmlIsParsedWhole();
     void longHtmlReadsAsOnePiece_data();
     void longHtmlReadsAsOnePiece();
+    void styleSheetIsBoundedAndParsedOnce_data();
+    void styleSheetIsBoundedAndParsedOnce();
     void htmlTables_data();
     void htmlTables();
     void writers_data();
@@ -447,6 +450,52 @@ void TestTextFormats::longHtmlReadsAsOnePiece()
         const int total = document.blockCount();
         QVERIFY(std::any_of(seen.begin(), seen.end(), [total](int blocks) { return blocks > 1 && blocks < total; }));
     }
+}
+
+// A style sheet is kept to a budget, its rules up to the budget applying
+// to every piece and those beyond it left out; the head is parsed once,
+// however many pieces the markup is imported in, so that what Qt's parsers
+// are given is about the markup's own length. (8 MB of rules took 43 s in
+// seven pieces, the head parsed again for each.)
+void TestTextFormats::styleSheetIsBoundedAndParsedOnce_data()
+{
+    QTest::addColumn<int>("ruleBytes");
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<bool>("lastRuleKept");
+
+    QTest::newRow("a style sheet of real size") << 20000 << 8000 << true;
+    QTest::newRow("2 MB of rules") << 2 * 1024 * 1024 << 8000 << false;
+    QTest::newRow("8 MB of rules") << 8 * 1024 * 1024 << 4000 << false;
+}
+
+void TestTextFormats::styleSheetIsBoundedAndParsedOnce()
+{
+    QFETCH(int, ruleBytes);
+    QFETCH(int, paragraphs);
+    QFETCH(bool, lastRuleKept);
+
+    QString rules = QStringLiteral(".first { font-weight: bold; }\n");
+    for (int i = 0; rules.size() < ruleBytes; ++i)
+        rules += QStringLiteral(".c%1 { color: #123456; }\n").arg(i);
+    rules += QStringLiteral(".last { font-style: italic; }\n");
+    const QString html = QStringLiteral("<html><head><style>") + rules + QStringLiteral("</style></head><body>")
+            + QStringLiteral("<p class=\"first last\">x</p>\n").repeated(paragraphs) + QStringLiteral("</body></html>");
+    const HtmlMarkup markup(html);
+    QCOMPARE(markup.refusal(), QString());
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const qint64 parsed = markup.insert(cursor);
+
+    QVERIFY(markup.html().size() <= html.size() - rules.size() + 131072);
+    QVERIFY2(parsed < 2 * markup.html().size(), qPrintable(QString::number(parsed)));
+    QCOMPARE(document.toPlainText().count(QLatin1Char('x')), paragraphs);
+    QTextCursor last(&document);
+    last.movePosition(QTextCursor::End);
+    last.movePosition(QTextCursor::PreviousCharacter);
+    while (!last.atStart() && document.characterAt(last.position() - 1) != QLatin1Char('x'))
+        last.movePosition(QTextCursor::PreviousCharacter);
+    QCOMPARE(last.charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(last.charFormat().fontItalic(), lastRuleKept);
 }
 
 // Tables nested in tables beyond a few levels are flattened, keeping their

@@ -3,6 +3,7 @@
 #include "editor/unicodekaeditor.h"
 #include "formats/documentfile.h"
 #include "formats/docxreader.h"
+#include "formats/textadmission.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 void DocumentAdmission::refuse(const QString &path, const QString &reason, QWidget *parent)
@@ -71,12 +70,5 @@ bool DocumentAdmission::admit(const QString &path, QWidget *parent)
 
 bool DocumentAdmission::cutBeforeLongParagraph(QTextDocument *document, QString *error)
 {
-    const int excess = DocumentCapacity::firstExcess(document, error, UnicodeKaEditor::maxDocumentHeight());
-    if (excess < 0)
-        return true;
-    QTextCursor cut(document);
-    cut.setPosition(qMax(0, document->findBlockByNumber(excess).position() - 1));
-    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
-    return false;
+    return TextAdmission::cutToCapacity(document, UnicodeKaEditor::maxDocumentHeight(), error);
 }

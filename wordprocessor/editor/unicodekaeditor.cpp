@@ -12,7 +12,7 @@
 #include "core/keyboardlayouts.h"
 #include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
-#include "formats/storabletext.h"
+#include "formats/textadmission.h"
 #include "utils/utils.h"
 #include "widgets/indiccomposition.h"
 #include "widgets/yvquickbytestoolbar.h"
@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QScopedPointer>
@@ -382,7 +383,7 @@ void UnicodeKaEditor::keyPressEvent(QKeyEvent *e)
     } else if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
         slotToggleKeyboardLayout();
         baseKeyPressEvent(e);
-    } else {
+    } else if (admitsKey(e)) {
         if (m_indicInputOn)
             processIndicKey(e);
         else
@@ -392,6 +393,24 @@ void UnicodeKaEditor::keyPressEvent(QKeyEvent *e)
     }
     // The event lives only as long as its handling.
     m_lastKeyEvent = nullptr;
+}
+
+// A key that types text comes in through the document's one door, as a
+// paste does: one that would make its paragraph too long, or a paragraph
+// too many, is not typed.
+bool UnicodeKaEditor::admitsKey(const QKeyEvent *e)
+{
+    const QString text = e->text();
+    if (text.isEmpty())
+        return true;
+    const QChar c = text.at(0);
+    const bool types = (c >= QLatin1Char(' ') && c.unicode() != 0x7F) || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\n');
+    QString reason;
+    if (!types || TextAdmission(textCursor(), maxDocumentHeight()).admitsTyped(text, &reason))
+        return true;
+    tellNotAdmitted(tr("The key was not typed."), reason);
+    return false;
 }
 
 void UnicodeKaEditor::processIndicKey(QKeyEvent *event)
@@ -677,10 +696,19 @@ void UnicodeKaEditor::mergeFormatOnWordOrSelection(const QTextCharFormat &format
     // in one go; formatting the selection through a copy first would do the
     // work (and the layout) twice, and leave an Undo that changes nothing.
     QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection()) {
+    if (!cursor.hasSelection())
         cursor.select(QTextCursor::WordUnderCursor);
-        cursor.mergeCharFormat(format);
+    // A font of another size or family may make the text taller than the
+    // layout reaches: such a format is not applied, with the user told.
+    const bool reshapes = format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize)
+            || format.hasProperty(QTextFormat::FontFamily) || format.hasProperty(QTextFormat::FontSizeAdjustment);
+    QString reason;
+    if (reshapes && !TextAdmission::admitsFormat(cursor, format, maxDocumentHeight(), &reason)) {
+        tellNotAdmitted(tr("The format was not applied."), reason);
+        return;
     }
+    if (!textCursor().hasSelection())
+        cursor.mergeCharFormat(format);
     mergeCurrentCharFormat(format);
 }
 
@@ -693,10 +721,7 @@ void UnicodeKaEditor::setDefaultCharFormat()
     format.setFontFamily(appFont.family());
     format.setBackground(QBrush(palette.color(QPalette::Base), Qt::SolidPattern));
     format.setForeground(QBrush(palette.color(QPalette::WindowText), Qt::SolidPattern));
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
     mergeFormatOnWordOrSelection(format);
-    cursor.endEditBlock();
 }
 
 void UnicodeKaEditor::slotTextFontFamily(const QString &f)
@@ -864,47 +889,56 @@ bool UnicodeKaEditor::canInsertFromMimeData(const QMimeData *source) const
     return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
-// Pasted or dropped text holds only what a document may (StorableText), as
-// an opened file does. Pasted or dropped HTML gets the bounds an HTML file
-// gets: deeply nested tables are flattened, and markup too large to import,
-// or that would make the document taller than the editor can lay out, comes
-// in as its plain text.
+// Pasted or dropped text comes in through the document's one door
+// (TextAdmission), as an opened file does: it holds only what a document
+// may, and what would make a paragraph too long, a paragraph too many or
+// the text too tall is cut, with the user told. Pasted or dropped HTML gets
+// the bounds an HTML file gets: deeply nested tables are flattened, and
+// markup too large to import comes in as its plain text.
 void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
 {
+    const TextAdmission admission(textCursor(), maxDocumentHeight());
+    QString reason;
     const QString richText = QStringLiteral("application/x-qrichtext");
-    if (!acceptRichText() || !(source->hasHtml() || source->hasFormat(richText))) {
-        const QString text = source->text();
-        const QString storable = StorableText::cleaned(text);
-        if (!source->hasText() || storable.isSharedWith(text)) {
-            QTextEdit::insertFromMimeData(source);
+    if (acceptRichText() && (source->hasHtml() || source->hasFormat(richText))) {
+        const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText))
+                                                            : source->html());
+        if (markup.refusal().isEmpty()) {
+            QTextDocument pasted;
+            pasted.setDefaultFont(document()->defaultFont());
+            QTextCursor importer(&pasted);
+            markup.insert(importer);
+            admission.admitDocument(&pasted, &reason);
+            QTextCursor cursor = textCursor();
+            cursor.insertFragment(QTextDocumentFragment(&pasted));
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            tellNotAdmitted(tr("Not all of the text was inserted."), reason);
             return;
         }
-        QMimeData cleaned;
-        cleaned.setText(storable);
-        QTextEdit::insertFromMimeData(&cleaned);
+        if (!source->hasText())
+            return;
+    } else if (!source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
         return;
     }
-    const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText)) : source->html());
-    QMimeData bounded;
-    if (markup.refusal().isEmpty() && fitsBelowHeightLimit(markup))
-        bounded.setHtml(markup.html());
-    if (source->hasText())
-        bounded.setText(StorableText::cleaned(source->text()));
-    QTextEdit::insertFromMimeData(&bounded);
+    QMimeData admitted;
+    admitted.setText(admission.admitText(source->text(), &reason));
+    QTextEdit::insertFromMimeData(&admitted);
+    tellNotAdmitted(tr("Not all of the text was inserted."), reason);
 }
 
-bool UnicodeKaEditor::fitsBelowHeightLimit(const HtmlMarkup &markup) const
+void UnicodeKaEditor::tellNotAdmitted(const QString &what, const QString &reason)
 {
-    QTextDocument pasted;
-    pasted.setDefaultFont(document()->defaultFont());
-    QTextCursor cursor(&pasted);
-    markup.insert(cursor);
-    // Wherever it goes, what comes below it moves down by as much.
-    qreal tallestShown = 0;
-    qreal tallestPasted = 0;
-    const qreal height = DocumentCapacity::minimumHeight(document(), &tallestShown)
-            + DocumentCapacity::minimumHeight(&pasted, &tallestPasted);
-    return height <= DocumentCapacity::heightLimit(qMax(tallestShown, tallestPasted), maxDocumentHeight());
+    // Keys typed on past a full paragraph are told once.
+    if (reason.isEmpty() || m_tellingNotAdmitted)
+        return;
+    m_tellingNotAdmitted = true;
+    // Not inside the edit (a drop waits for it to end) but right after it.
+    QTimer::singleShot(0, this, [this, text = what + QLatin1String("\n\n") + reason] {
+        QMessageBox::information(this, Utils::displayName(), text, QMessageBox::Ok);
+        m_tellingNotAdmitted = false;
+    });
 }
 
 qreal UnicodeKaEditor::maxDocumentHeight()

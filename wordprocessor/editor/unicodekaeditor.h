@@ -7,7 +7,6 @@
 
 class EditorOwner;
 class Highlighter;
-class HtmlMarkup;
 class PartialLayoutView;
 class QCompleter;
 class QFileDevice;
@@ -203,6 +202,7 @@ private:
     void init();
     void endWord();
     void baseKeyPressEvent(QKeyEvent *e);
+    bool admitsKey(const QKeyEvent *e);
     void expandQuickBytes(QKeyEvent *e);
     void composeTransliteration(QKeyEvent *e);
     void convertWordAtWhiteSpace(QKeyEvent *e);
@@ -216,9 +216,10 @@ private:
     void removeSelectedTableLines(bool rows);
     void resizeImage(int width, int height);
     bool writeDocument(QString *error);
-    // Whether the markup, pasted, leaves the document below the height the
-    // editor can lay out.
-    bool fitsBelowHeightLimit(const HtmlMarkup &markup) const;
+    // Tells the user, once the event that brought it is over, what of an
+    // edit the document could not take in, and why; nothing when `reason`
+    // is empty.
+    void tellNotAdmitted(const QString &what, const QString &reason);
     QString askSaveName(const QString &title, const QString &filter);
     void keepShapedText(int from, int removed, int added);
     void keepSpellCheckAheadOfLayout(QTextDocument *doc);
@@ -233,6 +234,7 @@ private:
     QTextCodec *m_textCodec = nullptr;
     QTimer *m_bufferTimer = nullptr;
     bool m_internalEdit = false;
+    bool m_tellingNotAdmitted = false;
     QString m_encodingName;
     QPointer<QCompleter> m_completer;
     QString m_fileName;

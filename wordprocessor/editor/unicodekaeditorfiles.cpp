@@ -4,8 +4,6 @@
 #include "editor/unicodekaeditor.h"
 
 #include "editor/filewritejob.h"
-#include "formats/documentcapacity.h"
-#include "formats/documentfile.h"
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
 #include "formats/odtpackagemender.h"
@@ -91,20 +89,6 @@ bool writeWith(TxtWriter &&writer, QIODevice *device, const QString &text, QStri
     return false;
 }
 
-// The encoding chosen, the byte-order mark and the markup make a text or
-// HTML file larger than the text, and a line separator in a paragraph a
-// line of its own: such a file is written only when it would open again.
-FileWriteJob::Check opensAgainAs(DocumentFile::Content content)
-{
-    return [content](const QByteArray &bytes) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QString refusal = DocumentFile::textRefusal(&buffer, content);
-        return refusal.isEmpty() ? refusal : notReadableAgain(refusal);
-    };
-}
-
 } // namespace
 
 // The format follows the suffix, whatever its case: OpenDocument, RTF,
@@ -118,13 +102,6 @@ FileWriteJob::Check opensAgainAs(DocumentFile::Content content)
 // a thread of its own.
 bool UnicodeKaEditor::writeDocument(QString *error)
 {
-    // What no reader takes (typed or pasted beyond it) is not written: the
-    // document stays as it is, for the user to shorten.
-    QString excess;
-    if (DocumentCapacity::firstExcess(document(), &excess, maxDocumentHeight()) >= 0) {
-        *error = notReadableAgain(excess);
-        return false;
-    }
     const QString suffix = QFileInfo(m_fileName).suffix().toLower();
     QTextDocument *doc = document();
     const bool html = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
@@ -170,8 +147,6 @@ bool UnicodeKaEditor::writeDocument(QString *error)
     }
 
     FileWriteJob job(m_fileName, bytes);
-    if (!office)
-        job.setCheck(opensAgainAs(html ? DocumentFile::Html : DocumentFile::PlainText));
     job.setFlush(&UnicodeKaEditor::flushToDisk);
     return job.run(this, error);
 }

@@ -25,7 +25,7 @@ namespace {
 class HeightBound
 {
 public:
-    explicit HeightBound(const QTextDocument *document);
+    explicit HeightBound(const QTextDocument *document, const DocumentCapacity::Reformat &reformat = {});
 
     // Hears the height so far after each paragraph or frame at the top of
     // the document, the step down it took at least (a line with the space
@@ -60,6 +60,9 @@ private:
     qreal ofFrame(QTextFrame *frame);
     qreal ofTable(const QTextTable *table);
     qreal ofCharFormat(int index);
+    qreal ofReformatted(int index);
+    // The tallest line the reformatted characters of the paragraph take.
+    qreal reformattedLine(const QTextBlock &block);
     const Spacing &ofBlockFormat(int index);
 
     const QTextDocument *m_document;
@@ -72,11 +75,14 @@ private:
     // one font size and no images, as most are), -1 where not: the
     // paragraphs' text need not be looked at then.
     qreal m_uniformLine = -1;
+    const DocumentCapacity::Reformat m_reformat;
+    QHash<int, qreal> m_reformattedHeights;
 };
 
-HeightBound::HeightBound(const QTextDocument *document)
+HeightBound::HeightBound(const QTextDocument *document, const DocumentCapacity::Reformat &reformat)
     : m_document(document)
     , m_formats(document->allFormats())
+    , m_reformat(reformat)
 {
     for (int index = 0; index < m_formats.size(); ++index) {
         const QTextFormat &format = m_formats.at(index);
@@ -179,6 +185,7 @@ qreal HeightBound::ofBlock(const QTextBlock &block, const Spacing &spacing)
             line = height;
         }
     }
+    line = qMax(line, reformattedLine(block));
     switch (spacing.lineHeightType) {
     case QTextBlockFormat::ProportionalHeight:
         // Qt rounds the share of the line down to its fixed point.
@@ -245,6 +252,44 @@ qreal HeightBound::ofCharFormat(int index)
     return height;
 }
 
+// A line is at least as tall as a reformatted character on it, and taller
+// than it was only where the new format makes it so.
+qreal HeightBound::reformattedLine(const QTextBlock &block)
+{
+    const int start = block.position();
+    const int end = start + block.length();
+    if (m_reformat.to <= m_reformat.from || m_reformat.to <= start || m_reformat.from >= end)
+        return 0;
+    if (block.length() == 1)
+        return ofReformatted(block.charFormatIndex());
+    qreal line = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() < m_reformat.to && fragment.position() + fragment.length() > m_reformat.from)
+            line = qMax(line, ofReformatted(fragment.charFormatIndex()));
+    }
+    return line;
+}
+
+qreal HeightBound::ofReformatted(int index)
+{
+    const auto known = m_reformattedHeights.constFind(index);
+    if (known != m_reformattedHeights.constEnd())
+        return *known;
+    qreal height = 0;
+    const QTextFormat format = m_formats.value(index);
+    if (format.isCharFormat() && !format.isImageFormat()) {
+        QTextCharFormat merged = format.toCharFormat();
+        merged.merge(m_reformat.format);
+        height = QFontMetricsF(merged.font().resolve(m_document->defaultFont())).height();
+        const int alignment = merged.verticalAlignment();
+        if (alignment == QTextCharFormat::AlignSuperScript || alignment == QTextCharFormat::AlignSubScript)
+            height /= 2;
+    }
+    m_reformattedHeights.insert(index, height);
+    return height;
+}
+
 const HeightBound::Spacing &HeightBound::ofBlockFormat(int index)
 {
     auto known = m_spacings.find(index);
@@ -260,8 +305,17 @@ const HeightBound::Spacing &HeightBound::ofBlockFormat(int index)
 
 int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason, qreal maxHeight)
 {
+    // An empty paragraph after the last line is the end of that line.
     const int blocks = document->blockCount();
-    const bool emptyEnd = blocks > 1 && document->lastBlock().length() == 1;
+    Surroundings whole;
+    whole.paragraphs = blocks > 1 && document->lastBlock().length() == 1 ? -1 : 0;
+    return firstExcess(document, whole, reason, maxHeight);
+}
+
+int DocumentCapacity::firstExcess(const QTextDocument *incoming, const Surroundings &around, QString *reason,
+                                  qreal maxHeight)
+{
+    const int blocks = incoming->blockCount();
     int excess = -1;
     // Whichever excess comes first: what is shown is what comes before it.
     const auto note = [&excess, reason](int at, const QString &why) {
@@ -270,13 +324,16 @@ int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason
             *reason = why;
         }
     };
-    if (blocks - (emptyEnd ? 1 : 0) > DocumentLimits::MaxTextParagraphs) {
-        note(int(DocumentLimits::MaxTextParagraphs),
+    const qint64 paragraphs = around.paragraphs + blocks;
+    if (paragraphs > DocumentLimits::MaxTextParagraphs) {
+        note(int(qMax<qint64>(0, DocumentLimits::MaxTextParagraphs - around.paragraphs)),
              tr("It has %1 paragraphs; a document may have at most %2.")
-                     .arg(QLocale().toString(blocks), QLocale().toString(DocumentLimits::MaxTextParagraphs)));
+                     .arg(QLocale().toString(paragraphs), QLocale().toString(DocumentLimits::MaxTextParagraphs)));
     }
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const int length = block.length() - 1;
+    const QTextBlock last = incoming->lastBlock();
+    for (QTextBlock block = incoming->begin(); block.isValid(); block = block.next()) {
+        const int length = block.length() - 1 + (block.blockNumber() == 0 ? around.before : 0)
+                + (block == last ? around.after : 0);
         if (length > MaxParagraphLength) {
             note(block.blockNumber(), tr("It has a paragraph of %1 characters; the editor shows paragraphs of at most %2.")
                                               .arg(QLocale().toString(length), QLocale().toString(MaxParagraphLength)));
@@ -286,8 +343,8 @@ int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason
     // Walked at the top of the document only: a table or frame that passes
     // the height goes as a whole.
     const auto walk = [&](qreal height, qreal step, const QTextBlock &first) {
-        const qreal limit = heightLimit(step, maxHeight);
-        if (height <= limit)
+        const qreal limit = heightLimit(qMax(step, around.tallestStep), maxHeight);
+        if (around.height + height <= limit)
             return false;
         const int at = first.blockNumber();
         note(at, tr("It is too tall: paragraph %1 would be laid out more than %2 pixels from the top, further "
@@ -295,14 +352,36 @@ int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason
                          .arg(QLocale().toString(at + 1), QLocale().toString(qint64(limit))));
         return true;
     };
-    HeightBound(document).ofDocument(walk);
+    HeightBound(incoming).ofDocument(walk);
+    return excess;
+}
+
+int DocumentCapacity::firstTooTall(const QTextDocument *document, const Reformat &reformat, QString *reason,
+                                   qreal maxHeight)
+{
+    int excess = -1;
+    HeightBound(document, reformat).ofDocument([&](qreal height, qreal step, const QTextBlock &first) {
+        const qreal limit = heightLimit(step, maxHeight);
+        if (height <= limit)
+            return false;
+        excess = first.blockNumber();
+        *reason = tr("It is too tall: paragraph %1 would be laid out more than %2 pixels from the top, further "
+                     "than the editor can show.")
+                          .arg(QLocale().toString(excess + 1), QLocale().toString(qint64(limit)));
+        return true;
+    });
     return excess;
 }
 
 qreal DocumentCapacity::minimumHeight(const QTextDocument *document, qreal *tallestStep)
 {
+    return minimumHeight(document, tallestStep, Reformat());
+}
+
+qreal DocumentCapacity::minimumHeight(const QTextDocument *document, qreal *tallestStep, const Reformat &reformat)
+{
     qreal tallest = 0;
-    const qreal height = HeightBound(document).ofDocument([&tallest](qreal, qreal step, const QTextBlock &) {
+    const qreal height = HeightBound(document, reformat).ofDocument([&tallest](qreal, qreal step, const QTextBlock &) {
         tallest = qMax(tallest, step);
         return false;
     });

@@ -16,6 +16,11 @@ namespace {
 // microseconds: 16,000 paragraphs of one letter took a tenth of a second).
 constexpr int PieceSize = 32768;
 constexpr int PieceParagraphs = 2048;
+// The length of style sheet up to which pieces keep their size, and the
+// least a piece holds however long the style sheet.
+constexpr int StyleUnit = 4096;
+constexpr int MinPieceSize = 512;
+constexpr int MinPieceParagraphs = 16;
 // The lines a saved document's head and style sheet take, at most.
 constexpr qint64 HeadLines = 1024;
 
@@ -180,6 +185,25 @@ HtmlMarkup::HtmlMarkup(const QString &markup)
 // it makes (block elements, and the lines of preformatted text). Meanwhile
 // copies the markup with tables nested too deeply flattened, and notes where
 // pieces may start. Stops once the depth passes the limit.
+// Copies the text of a style element, from `start` to `end`, within what
+// is left of the budget, up to the end of its last rule that fits.
+void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *copied)
+{
+    m_html += html.midRef(*copied, start - *copied);
+    QStringRef css = html.midRef(start, end - start);
+    const int room = DocumentLimits::MaxStyleSheetSize - m_styleSize;
+    if (css.size() > room)
+        css = css.left(css.left(qMax(0, room)).lastIndexOf(QLatin1Char('}')) + 1);
+    m_styleSize += css.size();
+    if (m_pieceStarts.isEmpty()) {
+        m_headStyles.append({m_html.size(), css.size()});
+        m_styleSheet += css;
+        m_styleSheet += QLatin1Char('\n');
+    }
+    m_html += css;
+    *copied = end;
+}
+
 void HtmlMarkup::scan(const QString &html)
 {
     QVector<QString> open;
@@ -270,6 +294,8 @@ void HtmlMarkup::scan(const QString &html)
             const int close = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
             if (close < 0)
                 break;
+            if (name == QLatin1String("style"))
+                keepStyleSheet(html, i, close, &copied);
             i = close;
             textStart = i;
             if (m_pieceStarts.isEmpty() && name == QLatin1String("style")) {
@@ -306,16 +332,21 @@ QString HtmlMarkup::refusal() const
     return QString();
 }
 
-// The starts of the pieces after the first, each piece at least PieceSize
-// long.
+// The starts of the pieces after the first. Each piece holds at least
+// PieceSize characters or PieceParagraphs paragraphs, fewer by as much as
+// the style sheet is longer than StyleUnit, since Qt matches its every rule
+// against every element.
 QVector<int> HtmlMarkup::cuts() const
 {
+    const qint64 scale = qMax<qint64>(StyleUnit, m_styleSize);
+    const qint64 pieceSize = qMax<qint64>(MinPieceSize, PieceSize * StyleUnit / scale);
+    const qint64 pieceParagraphs = qMax<qint64>(MinPieceParagraphs, PieceParagraphs * StyleUnit / scale);
     QVector<int> cuts;
     int last = 0;
     int paragraphs = 0;
     for (int start : m_pieceStarts) {
         ++paragraphs;
-        if ((start - last >= PieceSize || paragraphs >= PieceParagraphs) && start > m_headEnd) {
+        if ((start - last >= pieceSize || paragraphs >= pieceParagraphs) && start > m_headEnd) {
             cuts.append(start);
             last = start;
             paragraphs = 0;
@@ -324,18 +355,29 @@ QVector<int> HtmlMarkup::cuts() const
     return cuts;
 }
 
-void HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &between) const
+qint64 HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &between) const
 {
     const QVector<int> starts = cuts();
     if (starts.isEmpty()) {
         cursor.insertHtml(m_html);
-        return;
+        return m_html.size();
     }
-    const QString head = m_html.left(m_headEnd);
-    int from = 0;
+    // The head goes ahead of every piece without its style sheet, which
+    // the document the pieces are imported into parses once for all.
+    QString head;
+    int copied = 0;
+    for (const auto &style : m_headStyles) {
+        head += m_html.midRef(copied, style.first - copied);
+        copied = style.first + style.second;
+    }
+    head += m_html.midRef(copied, m_headEnd - copied);
+    QTextDocument imported;
+    imported.setDefaultStyleSheet(m_styleSheet);
+    qint64 parsed = m_styleSheet.size();
+    int from = m_headEnd;
     for (int n = 0; n <= starts.size(); ++n) {
         const int to = n < starts.size() ? starts.at(n) : m_html.size();
-        QString piece = n == 0 ? QString() : head;
+        QString piece = head;
         piece += m_html.midRef(from, to - from);
         // White space between paragraphs is none, but at the end of a
         // piece Qt keeps it.
@@ -348,8 +390,8 @@ void HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &betwee
         // A piece imported as a document of its own keeps the formats of its
         // first paragraph, which one inserted at the cursor would give up to
         // the paragraph it is inserted into.
-        QTextDocument imported;
         imported.setHtml(piece);
+        parsed += piece.size();
         if (n > 0) {
             if (between)
                 between();
@@ -358,4 +400,5 @@ void HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &betwee
         cursor.insertFragment(QTextDocumentFragment(&imported));
         from = to;
     }
+    return parsed;
 }

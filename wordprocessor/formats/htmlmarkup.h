@@ -2,6 +2,7 @@
 #define YAVO_HTMLMARKUP_H
 
 #include <QCoreApplication>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -17,7 +18,8 @@ class QTextCursor;
 // become paragraphs of the cell around them, so the text stays), and markup
 // that would take too long to import is refused. What can be imported is cut
 // into pieces at the paragraphs of the body, so that the event loop can run
-// between them.
+// between them; style sheets are kept to a budget, and the larger they are
+// the smaller the pieces.
 class HtmlMarkup
 {
     Q_DECLARE_TR_FUNCTIONS(HtmlMarkup)
@@ -38,17 +40,24 @@ public:
     QString html() const { return m_html; }
 
     // Imports the markup at the cursor, as one insertHtml() would, piece by
-    // piece; `between` runs after every piece but the last.
-    void insert(QTextCursor &cursor, const std::function<void()> &between = {}) const;
+    // piece; `between` runs after every piece but the last. The head's
+    // style sheet is parsed once, for all pieces. Returns the characters of
+    // markup and style sheet handed to Qt's parsers.
+    qint64 insert(QTextCursor &cursor, const std::function<void()> &between = {}) const;
 
 private:
     void scan(const QString &html);
+    void keepStyleSheet(const QString &html, int start, int end, int *copied);
     QVector<int> cuts() const;
 
     QString m_html;
     // Where a piece may start: at a paragraph of the body, outside any
     // element but the body itself.
     QVector<int> m_pieceStarts;
+    // The text of the head's style elements, and where it stands in m_html.
+    QString m_styleSheet;
+    QVector<QPair<int, int>> m_headStyles;
+    int m_styleSize = 0;
     // The end of what every piece needs ahead of it: the head with its
     // style sheet, and the body's start tag.
     int m_headEnd = 0;

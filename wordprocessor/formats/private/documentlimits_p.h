@@ -21,6 +21,11 @@ constexpr int MaxStyles = 4096;
 constexpr int MaxStyleHandDowns = 1 << 18;
 // Nesting of tables, sections, spans, links and the like.
 constexpr int MaxNesting = 256;
+// Characters of style sheets an HTML document keeps; the rules beyond are
+// left out. Qt matches every rule against every element it imports, so the
+// import costs the style sheet's length times the elements: real style
+// sheets take some tens of kilobytes.
+constexpr int MaxStyleSheetSize = 131072;
 // Nesting of the elements of an HTML file.
 constexpr int MaxHtmlNesting = 4096;
 // Tables nested in tables that an HTML document keeps; deeper ones are
