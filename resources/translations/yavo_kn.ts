@@ -353,6 +353,13 @@ Pleae inform the error to </source>
     </message>
 </context>
 <context>
+    <name>HtmlMarkup</name>
+    <message>
+        <source>It has a paragraph longer than the editor shows: at most %1 characters. The text from there on is left out.</source>
+        <translation>ಅದರಲ್ಲಿ ಸಂಪಾದಕ ತೋರಿಸುವುದಕ್ಕಿಂತ ಉದ್ದವಾದ ಪ್ಯಾರಾಗ್ರಾಫ್ ಇದೆ: ಹೆಚ್ಚೆಂದರೆ %1 ಅಕ್ಷರಗಳು. ಅಲ್ಲಿಂದ ಮುಂದಿನ ಪಠ್ಯವನ್ನು ಬಿಡಲಾಗಿದೆ.</translation>
+    </message>
+</context>
+<context>
     <name>InsertLinkDialog</name>
     <message>
         <source>Dialog</source>

@@ -5,6 +5,7 @@
 
 #include "modalanswerer.h"
 #include "officetestutil.h"
+#include "pipewatchdog.h"
 #include "tablenesting.h"
 #include "testmain.h"
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void hostileContent_data();
     void hostileContent();
     void tallTextForQtOwnLayout();
+    void imageThatIsAPipe();
     void fileCutShortWhileRead();
     void hostileHtmlOpensServingEvents_data();
     void hostileHtmlOpensServingEvents();
@@ -347,6 +349,23 @@ void tst_HostileInput::tallTextForQtOwnLayout()
     const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     openHostileContent(QStringLiteral("short lines.txt"), QByteArray("ka\n").repeated(450000), QStringLiteral("It is too tall"),
                        true);
+}
+
+// An HTML file whose image beside it is a pipe: Qt's own loading would
+// open the pipe from the layout and wait for a writer with the window.
+void tst_HostileInput::imageThatIsAPipe()
+{
+    const QString pipe = make(Input::Pipe, QStringLiteral("fifo.png"), QByteArray(), 0);
+    const QString path = make(Input::Bytes, QStringLiteral("image.html"), "<p>a</p><p><img src=\"fifo.png\"></p>", 0);
+    QVERIFY(!pipe.isEmpty() && !path.isEmpty());
+    m_window->show();
+    const PipeWatchdog watchdog(pipe, std::chrono::seconds(5));
+    tabs()->openFile(path);
+    QCOMPARE(tabs()->count(), 1);
+    const UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->document()->lastBlock().layout()->lineCount() > 0, 20000);
+    QVERIFY2(!watchdog.fired(), "the window waited on the pipe");
+    QCOMPARE(editor->document()->begin().text(), QStringLiteral("a"));
 }
 
 void tst_HostileInput::openHostileContent(const QString &name, const QByteArray &bytes, const QString &message, bool read)

@@ -11,6 +11,7 @@
 #include "core/keyboardlayouts.h"
 #include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
+#include "formats/resourcedocument.h"
 #include "formats/storabletext.h"
 #include "utils/utils.h"
 #include "widgets/indiccomposition.h"
@@ -139,6 +140,8 @@ void UnicodeKaEditor::init()
     m_textCodec = QTextCodec::codecForName(m_encodingName.toLocal8Bit());
     m_workingDir = QDir::homePath();
     m_bufferTimer = new QTimer(this);
+    // What pasted HTML names is read within budgets, from files only.
+    setDocument(new ResourceDocument(this));
     QAbstractTextDocumentLayout *layout = InPlaceLayout::create(document());
     layout->setPaintDevice(document()->documentLayout()->paintDevice());
     document()->setDocumentLayout(layout);
@@ -1001,7 +1004,7 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
     }
     const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText)) : source->html());
     QMimeData bounded;
-    if (markup.refusal().isEmpty() && fitsBelowHeightLimit(markup))
+    if (markup.refusal().isEmpty() && markup.cutReason().isEmpty() && fitsBelowHeightLimit(markup))
         bounded.setHtml(markup.html());
     if (source->hasText())
         bounded.setText(StorableText::cleaned(source->text()));

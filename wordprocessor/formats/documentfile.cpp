@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,17 +62,56 @@ TextScan scanText(QIODevice *device)
 QString DocumentFile::kindRefusal(const QString &path)
 {
     struct stat entry;
-    if (::stat(QFile::encodeName(path).constData(), &entry) != 0 || S_ISREG(entry.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &entry) != 0)
         return QString();
-    if (S_ISDIR(entry.st_mode))
+    return kindText(entry.st_mode);
+}
+
+QString DocumentFile::kindText(uint mode)
+{
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
         return tr("It is a folder, not a file.");
-    if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
+    if (S_ISCHR(mode) || S_ISBLK(mode))
         return tr("It is a device, not a file.");
-    if (S_ISFIFO(entry.st_mode))
+    if (S_ISFIFO(mode))
         return tr("It is a pipe, not a file.");
-    if (S_ISSOCK(entry.st_mode))
+    if (S_ISSOCK(mode))
         return tr("It is a socket, not a file.");
     return tr("It is not a regular file.");
+}
+
+QString DocumentFile::openRegular(QFile *file)
+{
+    const QString path = file->fileName();
+    QString refusal = openFailure(path);
+    if (refusal.isEmpty())
+        refusal = kindRefusal(path);
+    if (!refusal.isEmpty())
+        return refusal;
+    // Opened without waiting, and looked at as what was opened: a pipe put
+    // in the file's place after the look above would otherwise block the
+    // open until some program writes into it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int cause = errno;
+        refusal = openFailure(path);
+        return refusal.isEmpty() ? QString::fromLocal8Bit(std::strerror(cause)) : refusal;
+    }
+    struct stat entry;
+    if (::fstat(fd, &entry) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    else
+        refusal = kindText(entry.st_mode);
+    // A regular file reads the same either way; the flag was for the open.
+    if (refusal.isEmpty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    if (refusal.isEmpty() && !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = file->errorString();
+    if (!refusal.isEmpty())
+        ::close(fd);
+    return refusal;
 }
 
 qint64 DocumentFile::maxSize(Content content)

@@ -1,9 +1,12 @@
 #include "formats/htmlmarkup.h"
 
+#include "formats/documentcapacity.h"
+#include "formats/resourcedocument.h"
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -77,12 +80,18 @@ int tagEnd(const QString &html, int from)
     return -1;
 }
 
-// Characters at which Qt starts a paragraph in text, as themselves or as
-// character references: the paragraph separator and the frame markers.
+// Characters at which Qt starts a line in text, as themselves or as
+// character references: the paragraph separator and the frame markers start
+// a paragraph, the line separator a line of its own in the paragraph. A
+// document holds no more lines than the longest text, whatever makes them.
 bool isBreakCharacter(uint code)
 {
-    return code == QChar::ParagraphSeparator || code == 0xFDD0 || code == 0xFDD1;
+    return code == QChar::ParagraphSeparator || code == QChar::LineSeparator || code == 0xFDD0 || code == 0xFDD1;
 }
+
+// A reference (such as "&amp;") is one character of text; one without its
+// semicolon close by is its characters.
+constexpr int LongestReference = 32;
 
 int digitValue(QChar c, bool hex)
 {
@@ -191,11 +200,54 @@ void HtmlMarkup::scan(const QString &html)
         m_html += html.midRef(copied, end - copied);
         copied = end;
     };
+    // The characters of the paragraph the text is in, and where its markup
+    // starts in the copy: a paragraph too long to show is cut off with what
+    // follows it before Qt's importer holds it whole.
+    qint64 paragraphLength = 0;
+    int paragraphStart = 0;
+    const auto startParagraph = [&](int at) {
+        paragraphLength = 0;
+        paragraphStart = m_html.size() + qMax(0, at - copied);
+    };
+    // White space runs as one character, a reference is one, in preformatted
+    // text every line break starts a paragraph.
+    const auto takeText = [&](int from, int to) {
+        const bool pre = openCount.value(QStringLiteral("pre")) > 0;
+        bool space = false;
+        for (int k = from; k < to; ++k) {
+            const QChar c = html.at(k);
+            if (pre && c == QLatin1Char('\n')) {
+                ++m_paragraphs;
+                paragraphLength = 0;
+                continue;
+            }
+            const bool isSpace = !pre && c.isSpace();
+            if (isSpace && space)
+                continue;
+            space = isSpace;
+            if (c == QLatin1Char('&')) {
+                const int end = html.indexOf(QLatin1Char(';'), k);
+                if (end > k && end - k <= LongestReference)
+                    k = end;
+            }
+            ++paragraphLength;
+        }
+        return paragraphLength <= DocumentCapacity::MaxParagraphLength;
+    };
+    const auto cutParagraph = [&](int at) {
+        copyTo(at);
+        m_html.truncate(paragraphStart);
+        while (!m_pieceStarts.isEmpty() && m_pieceStarts.last() >= m_html.size())
+            m_pieceStarts.removeLast();
+        m_cut = true;
+    };
     int i = 0;
     int textStart = 0;
     while ((i = html.indexOf(QLatin1Char('<'), i)) >= 0) {
-        if (openCount.value(QStringLiteral("pre")) > 0)
-            m_paragraphs += html.midRef(textStart, i - textStart).count(QLatin1Char('\n'));
+        if (!takeText(textStart, i)) {
+            cutParagraph(i);
+            return;
+        }
         const int tagStart = i;
         ++i;
         textStart = i;
@@ -223,6 +275,16 @@ void HtmlMarkup::scan(const QString &html)
 
         const int tables = openCount.value(QStringLiteral("table")) + (!closing && name == QLatin1String("table"));
         const bool flattened = tables > DocumentLimits::MaxTableNesting;
+        // A block's start or end tag ends the paragraph before it; the
+        // body's start tag starts the first.
+        if (isOneOf(name, BlockElements))
+            startParagraph(tagStart);
+        else if (!closing && name == QLatin1String("body"))
+            startParagraph(i);
+        if (!closing && name == QLatin1String("br")) {
+            ++m_paragraphs;
+            ++paragraphLength;
+        }
         if (!closing && isOneOf(name, BlockElements)) {
             ++m_paragraphs;
             ++m_blocks;
@@ -285,6 +347,10 @@ void HtmlMarkup::scan(const QString &html)
         if (m_depth > DocumentLimits::MaxHtmlNesting)
             break;
     }
+    if (i < 0 && !takeText(textStart, html.size())) {
+        cutParagraph(html.size());
+        return;
+    }
     copyTo(html.size());
 }
 
@@ -304,6 +370,15 @@ QString HtmlMarkup::refusal() const
         || m_blocks + m_lines > 2 * DocumentLimits::MaxTextParagraphs + HeadLines)
         return DocumentLimits::tooLargeText();
     return QString();
+}
+
+QString HtmlMarkup::cutReason() const
+{
+    if (!m_cut)
+        return QString();
+    return tr("It has a paragraph longer than the editor shows: at most %1 characters. The text from there on is "
+              "left out.")
+            .arg(QLocale().toString(DocumentCapacity::MaxParagraphLength));
 }
 
 // The starts of the pieces after the first, each piece at least PieceSize
@@ -327,8 +402,12 @@ QVector<int> HtmlMarkup::cuts() const
 void HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &between) const
 {
     const QVector<int> starts = cuts();
+    // Qt reads the style sheets the markup names as it imports it: from
+    // regular files within budgets only, those of the target document when
+    // it has them.
     if (starts.isEmpty()) {
-        cursor.insertHtml(m_html);
+        ResourceDocument resources(cursor.document());
+        cursor.insertFragment(QTextDocumentFragment::fromHtml(m_html, &resources));
         return;
     }
     const QString head = m_html.left(m_headEnd);
@@ -348,7 +427,7 @@ void HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &betwee
         // A piece imported as a document of its own keeps the formats of its
         // first paragraph, which one inserted at the cursor would give up to
         // the paragraph it is inserted into.
-        QTextDocument imported;
+        ResourceDocument imported(cursor.document());
         imported.setHtml(piece);
         if (n > 0) {
             if (between)

@@ -30,9 +30,14 @@ public:
     static int maxTableNesting();
 
     // Why the markup is not imported: it nests too deeply, or makes more
-    // paragraphs or table cells than a document may have. Empty when it can
-    // be imported.
+    // lines (paragraphs and line breaks) or table cells than a document may
+    // have. Empty when it can be imported.
     QString refusal() const;
+
+    // Why the markup ends before its text does: a paragraph too long to
+    // show, left out with all that follows it (counted as it is read, so
+    // that the importer never holds it). Empty when the markup is whole.
+    QString cutReason() const;
 
     // The markup with deeply nested tables flattened.
     QString html() const { return m_html; }
@@ -57,6 +62,7 @@ private:
     qint64 m_blocks = 0;
     qint64 m_cells = 0;
     qint64 m_lines = 0;
+    bool m_cut = false;
 };
 
 #endif
