@@ -84,6 +84,10 @@ Opening it takes a while. Do you want to open it?</source>
         <translation>ಅದು ಪೈಪ್, ಕಡತವಲ್ಲ.</translation>
     </message>
     <message>
+        <source>It was replaced while it was opened.</source>
+        <translation>ಅದನ್ನು ತೆರೆಯುತ್ತಿದ್ದಾಗ ಬದಲಾಯಿಸಲಾಯಿತು.</translation>
+    </message>
+    <message>
         <source>It is a socket, not a file.</source>
         <translation>ಅದು ಸಾಕೆಟ್, ಕಡತವಲ್ಲ.</translation>
     </message>

@@ -202,6 +202,13 @@ void tst_HostileInput::refusedWithAMessage_data()
     QTest::newRow("HTML of paragraph separators")
         << Input::Bytes << "separators.html" << "<p>" + QByteArray("x&#8233;").repeated(600000) << qint64(0)
         << "The document is too large to open." << true;
+    // Each line break is a line of the document, as a text's line is.
+    QTest::newRow("HTML of a million line breaks in short paragraphs")
+        << Input::Bytes << "breaks.html" << ("<p>" + QByteArray("x<br>").repeated(10000)).repeated(100) << qint64(0)
+        << "The document is too large to open." << true;
+    QTest::newRow("HTML of line separators")
+        << Input::Bytes << "separators.html" << "<p>" + QByteArray("x&#8232;").repeated(600000) << qint64(0)
+        << "The document is too large to open." << true;
     QTest::newRow("HTML with a NUL far into it") << Input::Bytes << "nul.html"
                                                  << QByteArray("<p>text</p>\n").repeated(10000) + QByteArray("\0<p>more</p>", 12)
                                                  << qint64(0) << "It holds binary data, not text." << true;
@@ -326,6 +333,12 @@ void tst_HostileInput::hostileContent_data()
     QTest::newRow("HTML of 150,000 paragraphs at 36 pt") << "medium.html" << paragraphsAt(36, 150000) << QString() << true;
     QTest::newRow("HTML of paragraphs 1,000 pixels apart")
         << "spaced.html" << "<style>p { margin-top: 1000px }</style>" + QByteArray("<p>x").repeated(30000) << tall << true;
+    // Held to ten lines each: Qt's layout of them never ended.
+    QTest::newRow("HTML of lines a thousand times their height")
+        << "lines.html" << QByteArray("<p style=\"line-height:100000%\">x</p>").repeated(2000) << QString() << true;
+    QTest::newRow("HTML of one paragraph too long to show")
+        << "long.html" << "<p>first</p><p>" + QByteArray("ab ").repeated(70000) + "</p><p>after</p>"
+        << "It has a paragraph longer than the editor shows" << true;
     QTest::newRow("HTML of tall images") << "images.html" << QByteArray("<p><img src=\"missing.png\" height=\"20000\">").repeated(2000)
                                          << tall << true;
 }

@@ -80,7 +80,6 @@ private slots:
     void resourcesWithinBudgets();
     void importedPiecesShareTheDocumentsBudget();
 };
-
 void TestResourceDocument::resourcesWithinBudgets_data()
 {
     QTest::addColumn<int>("type");

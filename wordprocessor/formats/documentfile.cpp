@@ -90,27 +90,31 @@ QString DocumentFile::openRegular(QFile *file)
         refusal = kindRefusal(path);
     if (!refusal.isEmpty())
         return refusal;
-    // Opened without waiting, and looked at as what was opened: a pipe put
-    // in the file's place after the look above would otherwise block the
-    // open until some program writes into it.
+    // Looked at once more as opened without waiting: a pipe put in the
+    // file's place after the look above would block an open until some
+    // program writes into it.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int cause = errno;
         refusal = openFailure(path);
         return refusal.isEmpty() ? QString::fromLocal8Bit(std::strerror(cause)) : refusal;
     }
-    struct stat entry;
-    if (::fstat(fd, &entry) != 0)
+    struct stat checked;
+    if (::fstat(fd, &checked) != 0)
         refusal = QString::fromLocal8Bit(std::strerror(errno));
     else
-        refusal = kindText(entry.st_mode);
-    // A regular file reads the same either way; the flag was for the open.
-    if (refusal.isEmpty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        refusal = QString::fromLocal8Bit(std::strerror(errno));
-    if (refusal.isEmpty() && !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = kindText(checked.st_mode);
+    // The file is opened by its name, which the device keeps: the one just
+    // looked at, unless it was replaced in between.
+    if (refusal.isEmpty() && !file->open(QIODevice::ReadOnly))
         refusal = file->errorString();
-    if (!refusal.isEmpty())
-        ::close(fd);
+    ::close(fd);
+    struct stat opened;
+    if (refusal.isEmpty()
+        && (::fstat(file->handle(), &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)) {
+        file->close();
+        refusal = tr("It was replaced while it was opened.");
+    }
     return refusal;
 }
 

@@ -35,8 +35,8 @@ public:
     static QString kindRefusal(const QString &path);
 
     // Opens the file for reading when it may be read as a document: a
-    // regular file the program may read. Never blocks, whatever stands at
-    // its name, and judges what it opened rather than what was there a
+    // regular file the program may read. Does not wait on a pipe or device
+    // at its name, and judges what it opened rather than what was there a
     // moment before. Empty when the file is open, else why it is not.
     static QString openRegular(QFile *file);
 

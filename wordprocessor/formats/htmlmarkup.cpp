@@ -93,6 +93,10 @@ bool isBreakCharacter(uint code)
 // semicolon close by is its characters.
 constexpr int LongestReference = 32;
 
+// The tallest line a style may ask for, in its own lines and in pixels.
+constexpr double MaxLineHeightPercent = 1000;
+constexpr double MaxLineHeightPixels = 1000;
+
 int digitValue(QChar c, bool hex)
 {
     const ushort u = c.unicode();
@@ -151,6 +155,48 @@ QString storableMarkup(const QString &html)
     return result;
 }
 
+// The markup with every line height in its styles at most ten lines, or a
+// thousand pixels. Qt's layout of lines a thousand times their height never
+// ends once they come near its page's end, and such lines show no text.
+QString boundedLineHeights(const QString &html)
+{
+    const QLatin1String property("line-height");
+    int at = html.indexOf(property, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return html;
+    QString result;
+    int copied = 0;
+    for (; at >= 0; at = html.indexOf(property, at + property.size(), Qt::CaseInsensitive)) {
+        int i = at + property.size();
+        while (i < html.size() && html.at(i).isSpace())
+            ++i;
+        if (i >= html.size() || html.at(i) != QLatin1Char(':'))
+            continue;
+        ++i;
+        while (i < html.size() && html.at(i).isSpace())
+            ++i;
+        const int start = i;
+        while (i < html.size() && (html.at(i).isDigit() || html.at(i) == QLatin1Char('.')))
+            ++i;
+        bool ok = false;
+        const double value = html.midRef(start, i - start).toDouble(&ok);
+        if (!ok)
+            continue;
+        const bool percent = html.midRef(i, 1) == QLatin1String("%");
+        const bool pixels = html.midRef(i, 2).compare(QLatin1String("px"), Qt::CaseInsensitive) == 0;
+        const double limit = percent ? MaxLineHeightPercent : pixels ? MaxLineHeightPixels : MaxLineHeightPercent / 100;
+        if (value <= limit)
+            continue;
+        result += html.midRef(copied, start - copied);
+        result += QString::number(limit);
+        copied = i;
+    }
+    if (copied == 0)
+        return html;
+    result += html.midRef(copied);
+    return result;
+}
+
 qint64 breakCharacters(const QString &html)
 {
     qint64 count = 0;
@@ -173,7 +219,7 @@ qint64 breakCharacters(const QString &html)
 
 HtmlMarkup::HtmlMarkup(const QString &markup)
 {
-    const QString html = storableMarkup(markup);
+    const QString html = boundedLineHeights(storableMarkup(markup));
     scan(html);
     // A style (white-space: pre, in an attribute or a style sheet) makes a
     // paragraph of every line of the text it applies to, which the count of

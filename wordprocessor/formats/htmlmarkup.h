@@ -15,7 +15,9 @@ class QTextCursor;
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
 // become paragraphs of the cell around them, so the text stays), and markup
-// that would take too long to import is refused. What can be imported is cut
+// that would take too long to import is refused. Line heights are held to
+// ten lines (or a thousand pixels), and a paragraph too long to show is cut
+// with what follows it. What can be imported is cut
 // into pieces at the paragraphs of the body, so that the event loop can run
 // between them.
 class HtmlMarkup
