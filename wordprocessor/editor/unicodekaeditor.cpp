@@ -134,14 +134,22 @@ UnicodeKaEditor::UnicodeKaEditor(Utils *utils, QWidget *parent)
 
 UnicodeKaEditor::~UnicodeKaEditor() = default;
 
+// The editor's own first document asks it for what its HTML names (pasted
+// images, style sheets): read as a resource document reads them, within its
+// budgets. Documents the editor takes over are resource documents already.
+QVariant UnicodeKaEditor::loadResource(int type, const QUrl &name)
+{
+    if (!m_resources)
+        m_resources.reset(new ResourceDocument);
+    return m_resources->resource(type, name);
+}
+
 void UnicodeKaEditor::init()
 {
     m_encodingName = QString::fromLatin1(utf8CodecName);
     m_textCodec = QTextCodec::codecForName(m_encodingName.toLocal8Bit());
     m_workingDir = QDir::homePath();
     m_bufferTimer = new QTimer(this);
-    // What pasted HTML names is read within budgets, from files only.
-    setDocument(new ResourceDocument(this));
     QAbstractTextDocumentLayout *layout = InPlaceLayout::create(document());
     layout->setPaintDevice(document()->documentLayout()->paintDevice());
     document()->setDocumentLayout(layout);

@@ -272,9 +272,13 @@ void HtmlMarkup::scan(const QString &html)
                 continue;
             space = isSpace;
             if (c == QLatin1Char('&')) {
-                const int end = html.indexOf(QLatin1Char(';'), k);
-                if (end > k && end - k <= LongestReference)
-                    k = end;
+                const int last = qMin(to - 1, k + LongestReference);
+                for (int end = k + 1; end <= last; ++end) {
+                    if (html.at(end) == QLatin1Char(';')) {
+                        k = end;
+                        break;
+                    }
+                }
             }
             ++paragraphLength;
         }
@@ -327,8 +331,11 @@ void HtmlMarkup::scan(const QString &html)
             startParagraph(tagStart);
         else if (!closing && name == QLatin1String("body"))
             startParagraph(i);
+        // A line break makes a line of its own after the paragraph's first;
+        // alone, it is how an empty paragraph is written.
         if (!closing && name == QLatin1String("br")) {
-            ++m_paragraphs;
+            if (paragraphLength > 0)
+                ++m_paragraphs;
             ++paragraphLength;
         }
         if (!closing && isOneOf(name, BlockElements)) {
