@@ -84,6 +84,10 @@ Opening it takes a while. Do you want to open it?</source>
         <translation>ಅದು ಪೈಪ್, ಕಡತವಲ್ಲ.</translation>
     </message>
     <message>
+        <source>It was replaced while it was opened.</source>
+        <translation>ಅದನ್ನು ತೆರೆಯುತ್ತಿದ್ದಾಗ ಬದಲಾಯಿಸಲಾಯಿತು.</translation>
+    </message>
+    <message>
         <source>It is a socket, not a file.</source>
         <translation>ಅದು ಸಾಕೆಟ್, ಕಡತವಲ್ಲ.</translation>
     </message>
@@ -350,6 +354,13 @@ Pleae inform the error to </source>
     <message>
         <source>The search history</source>
         <translation>ಹುಡುಕಾಟದ ಇತಿಹಾಸ</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlMarkup</name>
+    <message>
+        <source>It has a paragraph longer than the editor shows: at most %1 characters. The text from there on is left out.</source>
+        <translation>ಅದರಲ್ಲಿ ಸಂಪಾದಕ ತೋರಿಸುವುದಕ್ಕಿಂತ ಉದ್ದವಾದ ಪ್ಯಾರಾಗ್ರಾಫ್ ಇದೆ: ಹೆಚ್ಚೆಂದರೆ %1 ಅಕ್ಷರಗಳು. ಅಲ್ಲಿಂದ ಮುಂದಿನ ಪಠ್ಯವನ್ನು ಬಿಡಲಾಗಿದೆ.</translation>
     </message>
 </context>
 <context>

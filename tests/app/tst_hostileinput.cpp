@@ -5,6 +5,7 @@
 
 #include "modalanswerer.h"
 #include "officetestutil.h"
+#include "pipewatchdog.h"
 #include "tablenesting.h"
 #include "testmain.h"
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void hostileContent_data();
     void hostileContent();
     void tallTextForQtOwnLayout();
+    void imageThatIsAPipe();
     void fileCutShortWhileRead();
     void hostileHtmlOpensServingEvents_data();
     void hostileHtmlOpensServingEvents();
@@ -199,6 +201,13 @@ void tst_HostileInput::refusedWithAMessage_data()
                                                  << "The document is too large to open." << true;
     QTest::newRow("HTML of paragraph separators")
         << Input::Bytes << "separators.html" << "<p>" + QByteArray("x&#8233;").repeated(600000) << qint64(0)
+        << "The document is too large to open." << true;
+    // Each line break is a line of the document, as a text's line is.
+    QTest::newRow("HTML of a million line breaks in short paragraphs")
+        << Input::Bytes << "breaks.html" << ("<p>" + QByteArray("x<br>").repeated(10000)).repeated(100) << qint64(0)
+        << "The document is too large to open." << true;
+    QTest::newRow("HTML of line separators")
+        << Input::Bytes << "separators.html" << "<p>" + QByteArray("x&#8232;").repeated(600000) << qint64(0)
         << "The document is too large to open." << true;
     QTest::newRow("HTML with a NUL far into it") << Input::Bytes << "nul.html"
                                                  << QByteArray("<p>text</p>\n").repeated(10000) + QByteArray("\0<p>more</p>", 12)
@@ -324,6 +333,12 @@ void tst_HostileInput::hostileContent_data()
     QTest::newRow("HTML of 150,000 paragraphs at 36 pt") << "medium.html" << paragraphsAt(36, 150000) << QString() << true;
     QTest::newRow("HTML of paragraphs 1,000 pixels apart")
         << "spaced.html" << "<style>p { margin-top: 1000px }</style>" + QByteArray("<p>x").repeated(30000) << tall << true;
+    // Held to ten lines each: Qt's layout of them never ended.
+    QTest::newRow("HTML of lines a thousand times their height")
+        << "lines.html" << QByteArray("<p style=\"line-height:100000%\">x</p>").repeated(2000) << QString() << true;
+    QTest::newRow("HTML of one paragraph too long to show")
+        << "long.html" << "<p>first</p><p>" + QByteArray("ab ").repeated(70000) + "</p><p>after</p>"
+        << "It has a paragraph longer than the editor shows" << true;
     QTest::newRow("HTML of tall images") << "images.html" << QByteArray("<p><img src=\"missing.png\" height=\"20000\">").repeated(2000)
                                          << tall << true;
 }
@@ -347,6 +362,23 @@ void tst_HostileInput::tallTextForQtOwnLayout()
     const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
     openHostileContent(QStringLiteral("short lines.txt"), QByteArray("ka\n").repeated(450000), QStringLiteral("It is too tall"),
                        true);
+}
+
+// An HTML file whose image beside it is a pipe: Qt's own loading would
+// open the pipe from the layout and wait for a writer with the window.
+void tst_HostileInput::imageThatIsAPipe()
+{
+    const QString pipe = make(Input::Pipe, QStringLiteral("fifo.png"), QByteArray(), 0);
+    const QString path = make(Input::Bytes, QStringLiteral("image.html"), "<p>a</p><p><img src=\"fifo.png\"></p>", 0);
+    QVERIFY(!pipe.isEmpty() && !path.isEmpty());
+    m_window->show();
+    const PipeWatchdog watchdog(pipe, std::chrono::seconds(5));
+    tabs()->openFile(path);
+    QCOMPARE(tabs()->count(), 1);
+    const UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->document()->lastBlock().layout()->lineCount() > 0, 20000);
+    QVERIFY2(!watchdog.fired(), "the window waited on the pipe");
+    QCOMPARE(editor->document()->begin().text(), QStringLiteral("a"));
 }
 
 void tst_HostileInput::openHostileContent(const QString &name, const QByteArray &bytes, const QString &message, bool read)

@@ -9,6 +9,7 @@
 #include "widgets/yvquickbytestoolbar.h"
 
 #include "modalanswerer.h"
+#include "pipewatchdog.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,11 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTextDocument>
+
+#include <chrono>
+#include <cstdio>
+
+#include <sys/stat.h>
 
 // Saving, closing, the exit prompts, the recent files and the reaction to
 // files that other programs change, on the tab widget in its real window.
@@ -49,6 +55,7 @@ private Q_SLOTS:
     void outsideChangeAsksAgainAfterEachChange();
     void reloadReadsTheNewText();
     void reloadOverUnsavedEditsWarnsAndDefaultsToNo();
+    void failedReloadKeepsTheTextUnsaved_data();
     void failedReloadKeepsTheTextUnsaved();
     void deletedFileOffersToKeepTheText_data();
     void deletedFileOffersToKeepTheText();
@@ -432,20 +439,41 @@ void tst_TabWidgetSaving::reloadOverUnsavedEditsWarnsAndDefaultsToNo()
     QVERIFY(editor->document()->isModified());
 }
 
+void tst_TabWidgetSaving::failedReloadKeepsTheTextUnsaved_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("folder") << false << QStringLiteral("It is a folder, not a file.");
+    // Opened for reading, a pipe would wait for a writer with the window.
+    QTest::newRow("named pipe") << true << QStringLiteral("It is a pipe, not a file.");
+}
+
 void tst_TabWidgetSaving::failedReloadKeepsTheTextUnsaved()
 {
+    QFETCH(bool, pipe);
+    QFETCH(QString, cause);
     const QString path = writeFile(QStringLiteral("gone.txt"), "text\n");
     tabs()->openFile(path);
     UnicodeKaEditor *editor = tabs()->currentEditor();
     ModalAnswerer answerer;
     answerer.expectMessageBox(QStringLiteral("Reload "), QString(), QMessageBox::Yes);
     answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
     // Something is there by that name, but it cannot be read.
-    QVERIFY(QFile::remove(path));
-    QVERIFY(QDir().mkpath(path));
+    if (pipe) {
+        // Put in the file's place in one step, as a move does.
+        const QByteArray replacement = QFile::encodeName(path + QStringLiteral(".new"));
+        QCOMPARE(::mkfifo(replacement.constData(), 0600), 0);
+        QCOMPARE(::rename(replacement.constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    }
     QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    QVERIFY2(!watchdog.fired(), "the reload waited on the pipe");
     QVERIFY2(answerer.seen().value(1).contains(QStringLiteral("Couldn't reload the file")),
              qPrintable(answerer.seen().join('\n')));
+    QVERIFY2(answerer.seen().value(1).contains(cause), qPrintable(answerer.seen().join('\n')));
     QCOMPARE(editor->toPlainText(), QStringLiteral("text\n"));
     QVERIFY(editor->document()->isModified());
 }

@@ -121,6 +121,10 @@ void TestDocumentCapacity::tallDocumentIsCut_data()
         << DocumentCapacity::MaxTallStepHeight;
     QTest::newRow("tall images") << QStringLiteral("<p><img src='missing.png' height='30000'></p>") << 1000 << 30000.0
                                  << DocumentCapacity::MaxTallStepHeight;
+    const qreal line = QFontMetricsF(QTextDocument().defaultFont()).height();
+    QTest::newRow("lines a thousand times their height")
+        << QStringLiteral("<p style='line-height:100000%; margin:0'>x</p>") << 2000 << 1000 * line
+        << DocumentCapacity::MaxTallStepHeight;
     QTest::newRow("lines of 500 pixels") << QStringLiteral("<p style='line-height:500px; margin:0'>x</p>") << 20000 << 500.0
                                          << DocumentCapacity::MaxTallStepHeight;
 }

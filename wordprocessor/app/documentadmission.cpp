@@ -31,41 +31,38 @@ DocumentAdmission::Reading DocumentAdmission::readingOf(const QString &path)
     return AsText;
 }
 
-bool DocumentAdmission::admit(const QString &path, QWidget *parent)
+QString DocumentAdmission::open(QFile *file)
 {
-    // Looked at before the file is opened: opening a pipe waits for a
-    // writer, for ever.
-    QString refusal = DocumentFile::openFailure(path);
+    QString refusal = DocumentFile::openRegular(file);
     if (refusal.isEmpty())
-        refusal = DocumentFile::kindRefusal(path);
+        refusal = DocumentFile::readRefusal(file);
+    const Reading reading = readingOf(file->fileName());
+    // The format readers keep their own budgets.
+    if (refusal.isEmpty() && reading != AsDocument)
+        refusal = DocumentFile::textRefusal(file, reading == AsHtml ? DocumentFile::Html : DocumentFile::PlainText);
+    if (!refusal.isEmpty())
+        file->close();
+    return refusal;
+}
+
+bool DocumentAdmission::admit(QFile *file, QWidget *parent)
+{
+    const QString refusal = open(file);
     if (!refusal.isEmpty()) {
-        refuse(path, refusal, parent);
+        refuse(file->fileName(), refusal, parent);
         return false;
     }
-    const Reading reading = readingOf(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true; // the opener tells what fails
-    refusal = DocumentFile::readRefusal(&file);
-    if (!refusal.isEmpty()) {
-        refuse(path, refusal, parent);
-        return false;
-    }
-    if (reading == AsDocument)
-        return true; // the format readers keep their own budgets
-    refusal = DocumentFile::textRefusal(&file, reading == AsHtml ? DocumentFile::Html : DocumentFile::PlainText);
-    if (!refusal.isEmpty()) {
-        refuse(path, refusal, parent);
-        return false;
-    }
-    if (file.size() <= DocumentFile::LargeTextSize)
+    if (readingOf(file->fileName()) == AsDocument || file->size() <= DocumentFile::LargeTextSize)
         return true;
     const auto answer = QMessageBox::question(
             parent, QGuiApplication::applicationDisplayName(),
             tr("%1 is %2 large.\n\nOpening it takes a while. Do you want to open it?")
-                    .arg(QDir::toNativeSeparators(path), DocumentFile::sizeText(file.size())),
+                    .arg(QDir::toNativeSeparators(file->fileName()), DocumentFile::sizeText(file->size())),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes;
+    if (answer == QMessageBox::Yes)
+        return true;
+    file->close();
+    return false;
 }
 
 bool DocumentAdmission::cutBeforeLongParagraph(QTextDocument *document, QString *error)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFile;
 class QTextDocument;
 class QWidget;
 
@@ -30,9 +31,14 @@ public:
     // Tells the user that the file is not opened, and why.
     static void refuse(const QString &path, const QString &reason, QWidget *parent);
 
-    // Whether the file may be opened. When not, the user has been told why,
-    // or has said no to a large text.
-    static bool admit(const QString &path, QWidget *parent);
+    // Opens the file (named, not yet open) when it may be read: a regular
+    // file that can be read, and as text or HTML within the text budget.
+    // Empty when it is open, else why not (it is then closed).
+    static QString open(QFile *file);
+
+    // Opens the file when it may be read and the user wants it. When not,
+    // the user has been told why, or has said no to a large text.
+    static bool admit(QFile *file, QWidget *parent);
 
     // Removes the first paragraph beyond what a document may hold (too long
     // to show, a line too many, or too far down to be laid out) and

@@ -17,6 +17,7 @@
 #include "formats/formatmanager.h"
 #include "formats/formatreader.h"
 #include "formats/html_reader.h"
+#include "formats/resourcedocument.h"
 #include "formats/txtreader.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
@@ -358,14 +359,9 @@ void TabWidget::showOrOpenFile(const QString &path)
 
 void TabWidget::openFile(const QString &path)
 {
-    if (!DocumentAdmission::admit(canonicalPath(path), this))
-        return;
     QFile file(canonicalPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString failure = DocumentFile::openFailure(file.fileName());
-        DocumentAdmission::refuse(path, failure.isEmpty() ? file.errorString() : failure, this);
+    if (!DocumentAdmission::admit(&file, this))
         return;
-    }
     openInNewTab(file.fileName(), &file);
 }
 
@@ -433,7 +429,9 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
 
     // The document is read on its own, with no layout attached; the editor
     // then takes it over whole and lays it out lazily once shown.
-    QScopedPointer<QTextDocument> read(new QTextDocument);
+    QScopedPointer<QTextDocument> read(new ResourceDocument);
+    // What the file names beside it is found there.
+    read->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(path).toString());
     read->setUndoRedoEnabled(false);
     // Its text is reckoned in the font it is shown in.
     read->setDefaultFont(editor->document()->defaultFont());

@@ -2,6 +2,7 @@
 // the reaction to files changed by other programs.
 #include "app/tabwidget.h"
 
+#include "app/documentadmission.h"
 #include "app/yvzoomcontrollerwidget.h"
 
 #include "core/sharedsettings.h"
@@ -235,8 +236,11 @@ void TabWidget::onFileChangedOutside(const QString &path)
                                               unsaved ? QMessageBox::No : QMessageBox::NoButton);
     if (answer != QMessageBox::Yes || !editor)
         return;
+    // Read as a file being opened is, with the same refusals: what now
+    // stands at the name may be a pipe that would block the window for good.
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    const QString refusal = DocumentAdmission::open(&file);
+    if (refusal.isEmpty()) {
         loadFile(path, &file, editor);
         return;
     }
@@ -244,7 +248,7 @@ void TabWidget::onFileChangedOutside(const QString &path)
     editor->document()->setModified(true);
     QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
                          tr("Couldn't reload the file %1:\n%2\n\nThe text in the editor is kept and not saved.")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                 .arg(QDir::toNativeSeparators(path), refusal));
 }
 
 void TabWidget::keepOrCloseDeleted(const QString &path, const QPointer<UnicodeKaEditor> &editor)

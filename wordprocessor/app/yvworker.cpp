@@ -9,6 +9,7 @@
 #include "formats/htmlmarkup.h"
 #include "formats/html_writer.h"
 #include "formats/odtwriter.h"
+#include "formats/resourcedocument.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <QVector>
 
 #include <memory>
@@ -97,12 +99,12 @@ yvWorker::yvWorker() = default;
 
 void yvWorker::convertANSI2Unicode(QString text)
 {
-    auto *document = new QTextDocument;
+    auto *document = new ResourceDocument;
     // Clipboard HTML gets the bounds an HTML file gets; what is too large
     // to import is converted as the text it is.
     const bool html = looksLikeHtml(text);
     const HtmlMarkup markup(html ? text : QString());
-    if (html && markup.refusal().isEmpty())
+    if (html && markup.refusal().isEmpty() && markup.cutReason().isEmpty())
         document->setHtml(markup.html());
     else
         document->setPlainText(text);
@@ -127,10 +129,8 @@ void yvWorker::convertANSI2UnicodeFile(QString filename, QString dstFolder)
 QString yvWorker::writeConverted(const QString &filename, const QString &dstFolder)
 {
     // A pipe would block the open, a device never end.
-    if (!DocumentFile::kindRefusal(filename).isEmpty())
-        return QString();
     QFile input(filename);
-    if (!input.open(QIODevice::ReadOnly))
+    if (!DocumentFile::openRegular(&input).isEmpty())
         return QString();
 
     const std::unique_ptr<FormatReader> reader(
@@ -149,7 +149,8 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
         windowsText.open(QIODevice::ReadOnly);
         source = &windowsText;
     }
-    QTextDocument document;
+    ResourceDocument document;
+    document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(filename).toString());
     reader->cursor = QTextCursor(&document);
     reader->readData(source);
     input.close();

@@ -12,6 +12,7 @@
 #include "core/keyboardlayouts.h"
 #include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
+#include "formats/resourcedocument.h"
 #include "formats/textadmission.h"
 #include "utils/utils.h"
 #include "widgets/indiccomposition.h"
@@ -130,6 +131,16 @@ UnicodeKaEditor::UnicodeKaEditor(Utils *utils, QWidget *parent)
 }
 
 UnicodeKaEditor::~UnicodeKaEditor() = default;
+
+// The editor's own first document asks it for what its HTML names (pasted
+// images, style sheets): read as a resource document reads them, within its
+// budgets. Documents the editor takes over are resource documents already.
+QVariant UnicodeKaEditor::loadResource(int type, const QUrl &name)
+{
+    if (!m_resources)
+        m_resources.reset(new ResourceDocument);
+    return m_resources->resource(type, name);
+}
 
 void UnicodeKaEditor::init()
 {
@@ -904,11 +915,13 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
         const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText))
                                                             : source->html());
         if (markup.refusal().isEmpty()) {
-            QTextDocument pasted;
+            ResourceDocument pasted;
             pasted.setDefaultFont(document()->defaultFont());
             QTextCursor importer(&pasted);
             markup.insert(importer);
             admission.admitDocument(&pasted, &reason);
+            if (reason.isEmpty())
+                reason = markup.cutReason();
             QTextCursor cursor = textCursor();
             cursor.insertFragment(QTextDocumentFragment(&pasted));
             setTextCursor(cursor);

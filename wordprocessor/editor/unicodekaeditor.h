@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextEdit>
 
+#include <memory>
+
 class EditorOwner;
 class Highlighter;
 class PartialLayoutView;
@@ -17,6 +19,7 @@ class QPrinter;
 class QTextCodec;
 class QTextStream;
 class QTimer;
+class ResourceDocument;
 class Utils;
 class yvQuickBytesToolBar;
 
@@ -184,6 +187,9 @@ private Q_SLOTS:
     void slotInsertColBefore();
     void slotAddDictionary();
 
+public:
+    QVariant loadResource(int type, const QUrl &name) override;
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
@@ -233,6 +239,7 @@ private:
     QString m_keyBuffer;
     QTextCodec *m_textCodec = nullptr;
     QTimer *m_bufferTimer = nullptr;
+    std::unique_ptr<ResourceDocument> m_resources;
     bool m_internalEdit = false;
     bool m_tellingNotAdmitted = false;
     QString m_encodingName;

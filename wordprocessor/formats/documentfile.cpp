@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,17 +62,60 @@ TextScan scanText(QIODevice *device)
 QString DocumentFile::kindRefusal(const QString &path)
 {
     struct stat entry;
-    if (::stat(QFile::encodeName(path).constData(), &entry) != 0 || S_ISREG(entry.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &entry) != 0)
         return QString();
-    if (S_ISDIR(entry.st_mode))
+    return kindText(entry.st_mode);
+}
+
+QString DocumentFile::kindText(uint mode)
+{
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
         return tr("It is a folder, not a file.");
-    if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
+    if (S_ISCHR(mode) || S_ISBLK(mode))
         return tr("It is a device, not a file.");
-    if (S_ISFIFO(entry.st_mode))
+    if (S_ISFIFO(mode))
         return tr("It is a pipe, not a file.");
-    if (S_ISSOCK(entry.st_mode))
+    if (S_ISSOCK(mode))
         return tr("It is a socket, not a file.");
     return tr("It is not a regular file.");
+}
+
+QString DocumentFile::openRegular(QFile *file)
+{
+    const QString path = file->fileName();
+    QString refusal = openFailure(path);
+    if (refusal.isEmpty())
+        refusal = kindRefusal(path);
+    if (!refusal.isEmpty())
+        return refusal;
+    // Looked at once more as opened without waiting: a pipe put in the
+    // file's place after the look above would block an open until some
+    // program writes into it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int cause = errno;
+        refusal = openFailure(path);
+        return refusal.isEmpty() ? QString::fromLocal8Bit(std::strerror(cause)) : refusal;
+    }
+    struct stat checked;
+    if (::fstat(fd, &checked) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    else
+        refusal = kindText(checked.st_mode);
+    // The file is opened by its name, which the device keeps: the one just
+    // looked at, unless it was replaced in between.
+    if (refusal.isEmpty() && !file->open(QIODevice::ReadOnly))
+        refusal = file->errorString();
+    ::close(fd);
+    struct stat opened;
+    if (refusal.isEmpty()
+        && (::fstat(file->handle(), &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino)) {
+        file->close();
+        refusal = tr("It was replaced while it was opened.");
+    }
+    return refusal;
 }
 
 qint64 DocumentFile::maxSize(Content content)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFile;
 class QIODevice;
 
 // What a file must be before a reader is given it. Only a regular file is
@@ -33,6 +34,12 @@ public:
     // blocks; empty when the path names a regular file or nothing at all.
     static QString kindRefusal(const QString &path);
 
+    // Opens the file for reading when it may be read as a document: a
+    // regular file the program may read. Does not wait on a pipe or device
+    // at its name, and judges what it opened rather than what was there a
+    // moment before. Empty when the file is open, else why it is not.
+    static QString openRegular(QFile *file);
+
     // Why the path cannot be opened for reading, named from the system's
     // answer: no permission, no such file, a loop of symbolic links, a name
     // the file system cannot hold. Empty when it can be opened.
@@ -61,6 +68,10 @@ public:
 
     // The reason given for a file that holds a NUL character.
     static QString binaryText();
+
+    // Why a file system entry of the mode (st_mode) is no file to read;
+    // empty for a regular file.
+    static QString kindText(uint mode);
 
     // A size as the messages give it, for example "12.4 MB".
     static QString sizeText(qint64 bytes);

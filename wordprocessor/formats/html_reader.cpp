@@ -40,8 +40,10 @@ void html_reader::readData(QIODevice *device)
         const HtmlMarkup markup(html);
         html.clear();
         errorText = markup.refusal();
-        if (errorText.isEmpty())
+        if (errorText.isEmpty()) {
             markup.insert(cursor, [] { QCoreApplication::processEvents(); });
+            errorText = markup.cutReason();
+        }
     }
     if (errorText.isEmpty())
         errorText = reader.errorString();

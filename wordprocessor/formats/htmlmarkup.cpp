@@ -1,9 +1,12 @@
 #include "formats/htmlmarkup.h"
 
+#include "formats/documentcapacity.h"
+#include "formats/resourcedocument.h"
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -82,12 +85,22 @@ int tagEnd(const QString &html, int from)
     return -1;
 }
 
-// Characters at which Qt starts a paragraph in text, as themselves or as
-// character references: the paragraph separator and the frame markers.
+// Characters at which Qt starts a line in text, as themselves or as
+// character references: the paragraph separator and the frame markers start
+// a paragraph, the line separator a line of its own in the paragraph. A
+// document holds no more lines than the longest text, whatever makes them.
 bool isBreakCharacter(uint code)
 {
-    return code == QChar::ParagraphSeparator || code == 0xFDD0 || code == 0xFDD1;
+    return code == QChar::ParagraphSeparator || code == QChar::LineSeparator || code == 0xFDD0 || code == 0xFDD1;
 }
+
+// A reference (such as "&amp;") is one character of text; one without its
+// semicolon close by is its characters.
+constexpr int LongestReference = 32;
+
+// The tallest line a style may ask for, in its own lines and in pixels.
+constexpr double MaxLineHeightPercent = 1000;
+constexpr double MaxLineHeightPixels = 1000;
 
 int digitValue(QChar c, bool hex)
 {
@@ -147,6 +160,48 @@ QString storableMarkup(const QString &html)
     return result;
 }
 
+// The markup with every line height in its styles at most ten lines, or a
+// thousand pixels. Qt's layout of lines a thousand times their height never
+// ends once they come near its page's end, and such lines show no text.
+QString boundedLineHeights(const QString &html)
+{
+    const QLatin1String property("line-height");
+    int at = html.indexOf(property, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return html;
+    QString result;
+    int copied = 0;
+    for (; at >= 0; at = html.indexOf(property, at + property.size(), Qt::CaseInsensitive)) {
+        int i = at + property.size();
+        while (i < html.size() && html.at(i).isSpace())
+            ++i;
+        if (i >= html.size() || html.at(i) != QLatin1Char(':'))
+            continue;
+        ++i;
+        while (i < html.size() && html.at(i).isSpace())
+            ++i;
+        const int start = i;
+        while (i < html.size() && (html.at(i).isDigit() || html.at(i) == QLatin1Char('.')))
+            ++i;
+        bool ok = false;
+        const double value = html.midRef(start, i - start).toDouble(&ok);
+        if (!ok)
+            continue;
+        const bool percent = html.midRef(i, 1) == QLatin1String("%");
+        const bool pixels = html.midRef(i, 2).compare(QLatin1String("px"), Qt::CaseInsensitive) == 0;
+        const double limit = percent ? MaxLineHeightPercent : pixels ? MaxLineHeightPixels : MaxLineHeightPercent / 100;
+        if (value <= limit)
+            continue;
+        result += html.midRef(copied, start - copied);
+        result += QString::number(limit);
+        copied = i;
+    }
+    if (copied == 0)
+        return html;
+    result += html.midRef(copied);
+    return result;
+}
+
 qint64 breakCharacters(const QString &html)
 {
     qint64 count = 0;
@@ -169,7 +224,7 @@ qint64 breakCharacters(const QString &html)
 
 HtmlMarkup::HtmlMarkup(const QString &markup)
 {
-    const QString html = storableMarkup(markup);
+    const QString html = boundedLineHeights(storableMarkup(markup));
     scan(html);
     // A style (white-space: pre, in an attribute or a style sheet) makes a
     // paragraph of every line of the text it applies to, which the count of
@@ -178,13 +233,6 @@ HtmlMarkup::HtmlMarkup(const QString &markup)
     m_paragraphs += breakCharacters(html);
 }
 
-// Counts what the markup asks of Qt's parser: how deep its elements nest,
-// counted as an HTML parser nests them (an end tag closes the innermost open
-// element of its name and those inside it, and an end tag without an open
-// element of its name closes nothing), how many paragraphs and table cells
-// it makes (block elements, and the lines of preformatted text). Meanwhile
-// copies the markup with tables nested too deeply flattened, and notes where
-// pieces may start. Stops once the depth passes the limit.
 // Copies the text of a style element, from `start` to `end`, within what
 // is left of the budget, up to the end of its last rule that fits.
 void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *copied)
@@ -195,7 +243,10 @@ void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *co
     if (css.size() > room)
         css = css.left(css.left(qMax(0, room)).lastIndexOf(QLatin1Char('}')) + 1);
     m_styleSize += css.size();
-    if (m_pieceStarts.isEmpty()) {
+    // Qt resolves @import only in a style element of the markup, not in a
+    // document's default style sheet: such an element stays in the head
+    // that every piece repeats.
+    if (m_pieceStarts.isEmpty() && !css.contains(QLatin1String("@import"), Qt::CaseInsensitive)) {
         m_headStyles.append({m_html.size(), css.size()});
         m_styleSheet += css;
         m_styleSheet += QLatin1Char('\n');
@@ -204,6 +255,13 @@ void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *co
     *copied = end;
 }
 
+// Counts what the markup asks of Qt's parser: how deep its elements nest,
+// counted as an HTML parser nests them (an end tag closes the innermost open
+// element of its name and those inside it, and an end tag without an open
+// element of its name closes nothing), how many paragraphs and table cells
+// it makes (block elements, and the lines of preformatted text). Meanwhile
+// copies the markup with tables nested too deeply flattened, and notes where
+// pieces may start. Stops once the depth passes the limit.
 void HtmlMarkup::scan(const QString &html)
 {
     QVector<QString> open;
@@ -215,11 +273,58 @@ void HtmlMarkup::scan(const QString &html)
         m_html += html.midRef(copied, end - copied);
         copied = end;
     };
+    // The characters of the paragraph the text is in, and where its markup
+    // starts in the copy: a paragraph too long to show is cut off with what
+    // follows it before Qt's importer holds it whole.
+    qint64 paragraphLength = 0;
+    int paragraphStart = 0;
+    const auto startParagraph = [&](int at) {
+        paragraphLength = 0;
+        paragraphStart = m_html.size() + qMax(0, at - copied);
+    };
+    // White space runs as one character, a reference is one, in preformatted
+    // text every line break starts a paragraph.
+    const auto takeText = [&](int from, int to) {
+        const bool pre = openCount.value(QStringLiteral("pre")) > 0;
+        bool space = false;
+        for (int k = from; k < to; ++k) {
+            const QChar c = html.at(k);
+            if (pre && c == QLatin1Char('\n')) {
+                ++m_paragraphs;
+                paragraphLength = 0;
+                continue;
+            }
+            const bool isSpace = !pre && c.isSpace();
+            if (isSpace && space)
+                continue;
+            space = isSpace;
+            if (c == QLatin1Char('&')) {
+                const int last = qMin(to - 1, k + LongestReference);
+                for (int end = k + 1; end <= last; ++end) {
+                    if (html.at(end) == QLatin1Char(';')) {
+                        k = end;
+                        break;
+                    }
+                }
+            }
+            ++paragraphLength;
+        }
+        return paragraphLength <= DocumentCapacity::MaxParagraphLength;
+    };
+    const auto cutParagraph = [&](int at) {
+        copyTo(at);
+        m_html.truncate(paragraphStart);
+        while (!m_pieceStarts.isEmpty() && m_pieceStarts.last() >= m_html.size())
+            m_pieceStarts.removeLast();
+        m_cut = true;
+    };
     int i = 0;
     int textStart = 0;
     while ((i = html.indexOf(QLatin1Char('<'), i)) >= 0) {
-        if (openCount.value(QStringLiteral("pre")) > 0)
-            m_paragraphs += html.midRef(textStart, i - textStart).count(QLatin1Char('\n'));
+        if (!takeText(textStart, i)) {
+            cutParagraph(i);
+            return;
+        }
         const int tagStart = i;
         ++i;
         textStart = i;
@@ -247,6 +352,19 @@ void HtmlMarkup::scan(const QString &html)
 
         const int tables = openCount.value(QStringLiteral("table")) + (!closing && name == QLatin1String("table"));
         const bool flattened = tables > DocumentLimits::MaxTableNesting;
+        // A block's start or end tag ends the paragraph before it; the
+        // body's start tag starts the first.
+        if (isOneOf(name, BlockElements))
+            startParagraph(tagStart);
+        else if (!closing && name == QLatin1String("body"))
+            startParagraph(i);
+        // A line break makes a line of its own after the paragraph's first;
+        // alone, it is how an empty paragraph is written.
+        if (!closing && name == QLatin1String("br")) {
+            if (paragraphLength > 0)
+                ++m_paragraphs;
+            ++paragraphLength;
+        }
         if (!closing && isOneOf(name, BlockElements)) {
             ++m_paragraphs;
             ++m_blocks;
@@ -311,6 +429,10 @@ void HtmlMarkup::scan(const QString &html)
         if (m_depth > DocumentLimits::MaxHtmlNesting)
             break;
     }
+    if (i < 0 && !takeText(textStart, html.size())) {
+        cutParagraph(html.size());
+        return;
+    }
     copyTo(html.size());
 }
 
@@ -330,6 +452,15 @@ QString HtmlMarkup::refusal() const
         || m_blocks + m_lines > 2 * DocumentLimits::MaxTextParagraphs + HeadLines)
         return DocumentLimits::tooLargeText();
     return QString();
+}
+
+QString HtmlMarkup::cutReason() const
+{
+    if (!m_cut)
+        return QString();
+    return tr("It has a paragraph longer than the editor shows: at most %1 characters. The text from there on is "
+              "left out.")
+            .arg(QLocale().toString(DocumentCapacity::MaxParagraphLength));
 }
 
 // The starts of the pieces after the first. Each piece holds at least
@@ -358,8 +489,12 @@ QVector<int> HtmlMarkup::cuts() const
 qint64 HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &between) const
 {
     const QVector<int> starts = cuts();
+    // Qt reads the style sheets the markup names as it imports it: from
+    // regular files within budgets only, those of the target document when
+    // it has them.
     if (starts.isEmpty()) {
-        cursor.insertHtml(m_html);
+        ResourceDocument resources(cursor.document());
+        cursor.insertFragment(QTextDocumentFragment::fromHtml(m_html, &resources));
         return m_html.size();
     }
     // The head goes ahead of every piece without its style sheet, which
@@ -371,7 +506,7 @@ qint64 HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &betw
         copied = style.first + style.second;
     }
     head += m_html.midRef(copied, m_headEnd - copied);
-    QTextDocument imported;
+    ResourceDocument imported(cursor.document());
     imported.setDefaultStyleSheet(m_styleSheet);
     qint64 parsed = m_styleSheet.size();
     int from = m_headEnd;

@@ -16,7 +16,9 @@ class QTextCursor;
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
 // become paragraphs of the cell around them, so the text stays), and markup
-// that would take too long to import is refused. What can be imported is cut
+// that would take too long to import is refused. Line heights are held to
+// ten lines (or a thousand pixels), and a paragraph too long to show is cut
+// with what follows it. What can be imported is cut
 // into pieces at the paragraphs of the body, so that the event loop can run
 // between them; style sheets are kept to a budget, and the larger they are
 // the smaller the pieces.
@@ -32,9 +34,14 @@ public:
     static int maxTableNesting();
 
     // Why the markup is not imported: it nests too deeply, or makes more
-    // paragraphs or table cells than a document may have. Empty when it can
-    // be imported.
+    // lines (paragraphs and line breaks) or table cells than a document may
+    // have. Empty when it can be imported.
     QString refusal() const;
+
+    // Why the markup ends before its text does: a paragraph too long to
+    // show, left out with all that follows it (counted as it is read, so
+    // that the importer never holds it). Empty when the markup is whole.
+    QString cutReason() const;
 
     // The markup with deeply nested tables flattened.
     QString html() const { return m_html; }
@@ -66,6 +73,7 @@ private:
     qint64 m_blocks = 0;
     qint64 m_cells = 0;
     qint64 m_lines = 0;
+    bool m_cut = false;
 };
 
 #endif

@@ -1,0 +1,192 @@
+#include "pipewatchdog.h"
+#include "testmain.h"
+
+#include "formats/htmlmarkup.h"
+#include "formats/resourcedocument.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFormat>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(QByteArray *bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        (*bytes)[at + i] = char(value >> (24 - 8 * i));
+}
+
+// A PNG of one pixel whose header declares the size given: a few hundred
+// bytes that a decoder would give `size` pixels of memory.
+QByteArray pngDeclaring(const QSize &size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+    // The header chunk: its length, "IHDR", width, height, ..., its CRC.
+    constexpr int type = 12;
+    constexpr int data = 16;
+    constexpr int dataLength = 13;
+    putBigEndian(&png, data, quint32(size.width()));
+    putBigEndian(&png, data + 4, quint32(size.height()));
+    putBigEndian(&png, data + dataLength, crc32(png.mid(type, 4 + dataLength)));
+    return png;
+}
+
+QByteArray pngOf(const QSize &size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+enum class Entry { File, Pipe, Sparse, None };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+// What the HTML of a document names is read within budgets and only from
+// regular files; nothing it names blocks, or takes memory beyond them.
+class TestResourceDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resourcesWithinBudgets_data();
+    void resourcesWithinBudgets();
+    void importedPiecesShareTheDocumentsBudget();
+};
+void TestResourceDocument::resourcesWithinBudgets_data()
+{
+    QTest::addColumn<int>("type");
+    // The name the document uses; a relative name is found beside it.
+    QTest::addColumn<QString>("name");
+    // What stands at the name, as a file beside the document.
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QByteArray>("bytes");
+    // What the image is decoded to: the placeholder is 16 by 16.
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<qint64>("bytesTaken");
+    QTest::addColumn<qint64>("pixelsTaken");
+
+    const int image = QTextDocument::ImageResource;
+    const int style = QTextDocument::StyleSheetResource;
+    const QSize placeholder(16, 16);
+    const QByteArray small = pngOf(QSize(3, 2));
+    const QByteArray huge = pngDeclaring(QSize(16000, 16000));
+    QTest::newRow("image beside") << image << "small.png" << Entry::File << small << QSize(3, 2) << qint64(small.size())
+                                  << qint64(6);
+    QTest::newRow("image in a data URL") << image << QString("data:image/png;base64," + small.toBase64()) << Entry::None
+                                         << QByteArray() << QSize(3, 2) << qint64(small.size()) << qint64(6);
+    QTest::newRow("image that is a pipe") << image << "fifo.png" << Entry::Pipe << QByteArray() << placeholder
+                                          << qint64(0) << qint64(0);
+    QTest::newRow("image /dev/zero") << image << "/dev/zero" << Entry::None << QByteArray() << placeholder << qint64(0)
+                                     << qint64(0);
+    QTest::newRow("image /dev/urandom") << image << "file:///dev/urandom" << Entry::None << QByteArray() << placeholder
+                                        << qint64(0) << qint64(0);
+    QTest::newRow("image declaring 16000 x 16000 pixels")
+        << image << "huge.png" << Entry::File << huge << placeholder << qint64(huge.size()) << qint64(0);
+    QTest::newRow("same in a data URL") << image << QString("data:image/png;base64," + huge.toBase64()) << Entry::None
+                                        << QByteArray() << placeholder << qint64(huge.size()) << qint64(0);
+    QTest::newRow("image file beyond the byte budget")
+        << image << "large.png" << Entry::Sparse << small << placeholder << qint64(0) << qint64(0);
+    QTest::newRow("no such image") << image << "missing.png" << Entry::None << QByteArray() << placeholder << qint64(0)
+                                   << qint64(0);
+    QTest::newRow("style sheet beside") << style << "style.css" << Entry::File << QByteArray("p { color: red }")
+                                        << QSize() << qint64(16) << qint64(0);
+    QTest::newRow("style sheet /dev/zero") << style << "/dev/zero" << Entry::None << QByteArray() << QSize() << qint64(0)
+                                           << qint64(0);
+    QTest::newRow("style sheet that is a pipe") << style << "fifo.css" << Entry::Pipe << QByteArray() << QSize()
+                                                << qint64(0) << qint64(0);
+}
+
+void TestResourceDocument::resourcesWithinBudgets()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(Entry, entry);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, imageSize);
+    QFETCH(qint64, bytesTaken);
+    QFETCH(qint64, pixelsTaken);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (entry == Entry::Pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (entry == Entry::File || entry == Entry::Sparse) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        if (entry == Entry::Sparse)
+            QVERIFY(file.resize(ResourceDocument::MaxResourceBytes + 1));
+    }
+    ResourceDocument document;
+    document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(dir.filePath("page.html")).toString());
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
+    const QVariant resource = document.resource(type, QUrl(name));
+    QVERIFY2(!watchdog.fired(), "the document waited on a pipe");
+    if (type == QTextDocument::ImageResource) {
+        // Never null: Qt would try the name again as a file of its own.
+        QCOMPARE(resource.userType(), int(QMetaType::QPixmap));
+        QCOMPARE(resource.value<QPixmap>().size(), imageSize);
+    } else {
+        QCOMPARE(resource.toString(), QString::fromUtf8(bytes));
+    }
+    QCOMPARE(document.bytesTaken(), bytesTaken);
+    QCOMPARE(document.pixelsTaken(), pixelsTaken);
+    // Kept: the layout asks at every paint, and is not read again.
+    QCOMPARE(document.resource(type, QUrl(name)).userType(), resource.userType());
+    QCOMPARE(document.bytesTaken(), bytesTaken);
+}
+
+// Qt imports HTML's style sheets (linked, or imported by @import) into a
+// document of its own: pieces imported for a document ask it, within its
+// budgets, and /dev/zero is read by none.
+void TestResourceDocument::importedPiecesShareTheDocumentsBudget()
+{
+    QTemporaryDir dir;
+    QFile sheet(dir.filePath("style.css"));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("p { color: #00ff00 }");
+    sheet.close();
+    ResourceDocument document;
+    document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(dir.filePath("page.html")).toString());
+    const QString paragraphs = QStringLiteral("<p>text</p>\n").repeated(5000);
+    const HtmlMarkup markup(QStringLiteral("<html><head><link rel=stylesheet href=\"/dev/zero\">"
+                                           "<style>@import url(\"/dev/zero\"); @import url(\"style.css\");</style>"
+                                           "</head><body>")
+                            + paragraphs + QStringLiteral("</body></html>"));
+    QTextCursor cursor(&document);
+    markup.insert(cursor);
+    QCOMPARE(document.blockCount(), 5000);
+    QCOMPARE(document.bytesTaken(), qint64(20));
+    QCOMPARE(document.lastBlock().charFormat().foreground().color(), QColor(Qt::green));
+}
+
+YAVO_TEST_MAIN(TestResourceDocument)
+#include "tst_resourcedocument.moc"

@@ -1,0 +1,143 @@
+#include "formats/resourcedocument.h"
+
+#include "formats/documentfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+// What stands for an image that is not shown: a framed square, as Qt shows
+// a missing one.
+QImage placeholderImage()
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, 15, 15);
+    return image;
+}
+
+// The payload of a "data:" URL: "data:[<media type>][;base64],<data>".
+QByteArray dataUrlPayload(const QUrl &url)
+{
+    const QByteArray encoded = url.toEncoded(QUrl::RemoveScheme);
+    const int comma = encoded.indexOf(',');
+    if (comma < 0)
+        return QByteArray();
+    const QByteArray payload = QByteArray::fromPercentEncoding(encoded.mid(comma + 1));
+    return encoded.left(comma).toLower().endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+}
+
+// Images go to the window's thread as pixmaps, as Qt's own loading gives
+// them; other threads cannot use pixmaps.
+QVariant shown(const QImage &image)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread())
+        return QPixmap::fromImage(image);
+    return image;
+}
+
+} // namespace
+
+ResourceDocument::ResourceDocument(QObject *parent)
+    : QTextDocument(parent)
+{
+}
+
+QVariant ResourceDocument::loadResource(int type, const QUrl &name)
+{
+    if (auto *owner = qobject_cast<ResourceDocument *>(parent()))
+        return owner->resource(type, name);
+    QVariant value;
+    if (type == ImageResource) {
+        value = imageOf(bytesOf(resolved(name)));
+    } else if (type == StyleSheetResource) {
+        value = QString::fromUtf8(bytesOf(resolved(name)));
+    } else {
+        return QVariant();
+    }
+    // Kept, the placeholders too: the layout asks again at every paint.
+    addResource(type, name, value);
+    return value;
+}
+
+// Relative names are found beside the document's file, when it has one,
+// else in the working folder, as Qt finds them.
+QUrl ResourceDocument::resolved(const QUrl &name) const
+{
+    if (!name.isRelative())
+        return name;
+    QString base = metaInformation(DocumentUrl);
+    if (base.isEmpty()) {
+        if (const auto *owner = qobject_cast<const QTextDocument *>(parent()))
+            base = owner->metaInformation(DocumentUrl);
+    }
+    const QUrl baseUrl = base.isEmpty() ? QUrl::fromLocalFile(QDir::currentPath() + QLatin1Char('/')) : QUrl(base);
+    return baseUrl.resolved(name);
+}
+
+QByteArray ResourceDocument::bytesOf(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("data")) {
+        // Held already as part of the markup; counted all the same.
+        const QByteArray payload = dataUrlPayload(url);
+        if (payload.size() > MaxResourceBytes || m_bytes + payload.size() > MaxDocumentBytes)
+            return QByteArray();
+        m_bytes += payload.size();
+        return payload;
+    }
+    if (scheme == QLatin1String("qrc")) {
+        // The program's own resources, built into it.
+        QFile file(QLatin1Char(':') + url.path());
+        return file.open(QIODevice::ReadOnly) ? fileBytes(&file) : QByteArray();
+    }
+    if (!url.isLocalFile())
+        return QByteArray();
+    QFile file(url.toLocalFile());
+    if (!DocumentFile::openRegular(&file).isEmpty())
+        return QByteArray();
+    return fileBytes(&file);
+}
+
+// The file's bytes, when its size fits what is left of the budgets: no more
+// than that size is read, whatever the file gives.
+QByteArray ResourceDocument::fileBytes(QFile *file)
+{
+    const qint64 size = file->size();
+    if (size > MaxResourceBytes || m_bytes + size > MaxDocumentBytes)
+        return QByteArray();
+    m_bytes += size;
+    return file->read(size);
+}
+
+// The image the bytes hold, decoded only when the size its header declares
+// fits the budgets; the placeholder when not, or when they hold no image.
+QVariant ResourceDocument::imageOf(const QByteArray &bytes)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (!size.isValid() || pixels > MaxImagePixels || m_pixels + pixels > MaxDocumentPixels)
+        return shown(placeholderImage());
+    m_pixels += pixels;
+    QImage image;
+    // The size was only declared: an image decoded larger goes too.
+    if (!reader.read(&image) || qint64(image.width()) * image.height() > pixels)
+        return shown(placeholderImage());
+    return shown(image);
+}

@@ -1,0 +1,53 @@
+#ifndef YAVO_RESOURCEDOCUMENT_H
+#define YAVO_RESOURCEDOCUMENT_H
+
+#include <QTextDocument>
+
+class QFile;
+
+// A document that takes what its HTML names (images, style sheets, their
+// imports) only from regular files and within budgets. Qt's own document
+// opens whatever a name gives it: a pipe blocks the window until some
+// program writes into it, /dev/zero is read until memory runs out, and a
+// small image file may declare a gigabyte of pixels. Here every resource
+// is read only up to a size, the document reads no more than its budget in
+// all, and an image is decoded only when its declared pixels fit, each and
+// together. What is refused shows as a small placeholder image (Qt would
+// otherwise try the name once more as a file of its own) or as an empty
+// style sheet. A resource document made the child of another one (a piece
+// of HTML imported on its own) asks its parent, within the parent's budgets.
+class ResourceDocument : public QTextDocument
+{
+    Q_OBJECT
+
+public:
+    explicit ResourceDocument(QObject *parent = nullptr);
+
+    // One resource read, at most: a large photograph or style sheet.
+    static constexpr qint64 MaxResourceBytes = qint64(32) * 1024 * 1024;
+    // Everything the document's resources read together.
+    static constexpr qint64 MaxDocumentBytes = qint64(128) * 1024 * 1024;
+    // One decoded image, at most (8192 x 8192 pixels, 256 MB), and all the
+    // document's images together.
+    static constexpr qint64 MaxImagePixels = qint64(8192) * 8192;
+    static constexpr qint64 MaxDocumentPixels = 2 * MaxImagePixels;
+
+    // What the document's resources have taken of its budgets so far: the
+    // bytes read and the pixels of the images decoded.
+    qint64 bytesTaken() const { return m_bytes; }
+    qint64 pixelsTaken() const { return m_pixels; }
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QUrl resolved(const QUrl &name) const;
+    QByteArray bytesOf(const QUrl &url);
+    QByteArray fileBytes(QFile *file);
+    QVariant imageOf(const QByteArray &bytes);
+
+    qint64 m_bytes = 0;
+    qint64 m_pixels = 0;
+};
+
+#endif
