@@ -1,6 +1,7 @@
 #include "app/documentadmission.h"
 
 #include "editor/unicodekaeditor.h"
+#include "formats/combiningruns.h"
 #include "formats/documentfile.h"
 #include "formats/docxreader.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QStringList>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -71,12 +73,23 @@ bool DocumentAdmission::admit(const QString &path, QWidget *parent)
 
 bool DocumentAdmission::cutBeforeLongParagraph(QTextDocument *document, QString *error)
 {
-    const int excess = DocumentCapacity::firstExcess(document, error, UnicodeKaEditor::maxDocumentHeight());
-    if (excess < 0)
+    // The marks first: a paragraph of few letters and many marks keeps its
+    // letters.
+    QStringList reasons;
+    const int marks = CombiningRuns::cut(document);
+    if (marks > 0)
+        reasons << CombiningRuns::cutText(marks);
+    QString excessReason;
+    const int excess = DocumentCapacity::firstExcess(document, &excessReason, UnicodeKaEditor::maxDocumentHeight());
+    if (excess >= 0) {
+        QTextCursor cut(document);
+        cut.setPosition(qMax(0, document->findBlockByNumber(excess).position() - 1));
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        reasons << excessReason;
+    }
+    if (reasons.isEmpty())
         return true;
-    QTextCursor cut(document);
-    cut.setPosition(qMax(0, document->findBlockByNumber(excess).position() - 1));
-    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
+    *error = reasons.join(QLatin1Char(' '));
     return false;
 }

@@ -9,6 +9,7 @@
 #include "core/compositionstep.h"
 #include "core/indicchars.h"
 #include "core/keyboardlayouts.h"
+#include "formats/combiningruns.h"
 #include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
 #include "formats/storabletext.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QScrollBar>
 #include <QSettings>
@@ -979,13 +981,22 @@ bool UnicodeKaEditor::canInsertFromMimeData(const QMimeData *source) const
     return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
-// Pasted or dropped text holds only what a document may (StorableText), as
-// an opened file does. Pasted or dropped HTML gets the bounds an HTML file
-// gets: deeply nested tables are flattened, and markup too large to import,
-// or that would make the document taller than the editor can lay out, comes
-// in as its plain text.
+// Pasted or dropped text holds only what a document may (StorableText,
+// CombiningRuns), as an opened file does. Pasted or dropped HTML gets the
+// bounds an HTML file gets: deeply nested tables are flattened, and markup
+// too large to import, or that would make the document taller than the
+// editor can lay out, comes in as its plain text.
 void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
 {
+    // Marks past the bound go in the paste's own edit, so that no layout
+    // sees them and one undo takes the whole paste back.
+    QTextCursor paste = textCursor();
+    const int pasteFrom = paste.selectionStart();
+    paste.beginEditBlock();
+    const auto boundMarks = qScopeGuard([&] {
+        CombiningRuns::cut(document(), pasteFrom, textCursor().position());
+        paste.endEditBlock();
+    });
     const QString richText = QStringLiteral("application/x-qrichtext");
     if (!acceptRichText() || !(source->hasHtml() || source->hasFormat(richText))) {
         const QString text = source->text();

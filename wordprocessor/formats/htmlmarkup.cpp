@@ -1,6 +1,7 @@
 #include "formats/htmlmarkup.h"
 
 #include "formats/storabletext.h"
+#include "private/htmltablespans_p.h"
 #include "private/documentlimits_p.h"
 
 #include <QHash>
@@ -164,7 +165,7 @@ qint64 breakCharacters(const QString &html)
 
 HtmlMarkup::HtmlMarkup(const QString &markup)
 {
-    const QString html = storableMarkup(markup);
+    const QString html = HtmlTableSpans::clamped(storableMarkup(markup));
     scan(html);
     // A style (white-space: pre, in an attribute or a style sheet) makes a
     // paragraph of every line of the text it applies to, which the count of

@@ -14,7 +14,8 @@ class QTextCursor;
 // time grows about fourfold with each level of tables nested in tables, and
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
-// become paragraphs of the cell around them, so the text stays), and markup
+// become paragraphs of the cell around them, so the text stays), column
+// spans are made to fit what their table holds (HtmlTableSpans), and markup
 // that would take too long to import is refused. What can be imported is cut
 // into pieces at the paragraphs of the body, so that the event loop can run
 // between them.
