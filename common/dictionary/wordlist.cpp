@@ -272,8 +272,8 @@ ScriptWords *WordList::scriptWords(int language) const
         if (dictionary.open(language, true))
             words += dictionary.allWords();
     }
-    // Without a dictionary the script has no list: the user's few words
-    // would make every other word of it misspelled.
+    // Without a dictionary the script has no list of its own: its words
+    // are looked up as before, among the user's words.
     if (words.size() == own)
         words.clear();
     list.reset(new ScriptWords(words));
@@ -473,10 +473,9 @@ bool WordList::isMisspelled(const QString &word) const
         return true;
     if (!word.isEmpty() && scriptOf(word) == noScript)
         return false;
-    if (const ScriptWords *own = ownListOf(word)) {
-        if (own->isEmpty() || own->contains(word))
-            return false;
-    }
+    const ScriptWords *own = ownListOf(word);
+    if (own && own->contains(word))
+        return false;
     // The user's words, of any script, are here too.
     if (isKnown(word))
         return false;

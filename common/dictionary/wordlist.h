@@ -25,7 +25,8 @@ class ScriptWords;
 // Kannada and every script that is not one of the nine Indic ones. Each of
 // the other eight Indic scripts has the words of its own dictionary database
 // and the user's words of that script, read when the first word of the
-// script is looked up; a script whose database is missing checks nothing.
+// script is looked up; a script whose database is missing is checked as
+// before, against the list that serves Kannada (the user's words).
 // A word with no letter (digits, signs) is of no script and never misspelled;
 // the empty word is no word.
 class WordList : public QObject

@@ -505,7 +505,7 @@ void tst_HostileInput::combiningRunsAreCutWhenOpened()
     answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
     tabs()->openFile(path);
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
-    QVERIFY2(answerer.seen().value(0).contains(QStringLiteral("the 64,968 marks past those were left out")),
+    QVERIFY2(answerer.seen().value(0).contains(QStringLiteral("the 64,968 marks past those were left out.")),
              qPrintable(answerer.seen().join('\n')));
     QCOMPARE(tabs()->count(), 1);
     const UnicodeKaEditor *editor = tabs()->editorAtIndex(0);

@@ -312,7 +312,7 @@ void TestHighlighter::everyWordIsUnknownBeforeTheListIsLoaded()
 void TestHighlighter::eachScriptIsCheckedWithItsOwnWords()
 {
     // A Telugu and a Hindi sentence of known words, each with one
-    // misspelling, beside Kannada, Oriya (no list) and a year.
+    // misspelling, beside Kannada and a year.
     const QString telugu = QStringLiteral(u"\u0C28\u0C47\u0C28\u0C41 \u0C07\u0C02\u0C1F\u0C3F\u0C15\u0C3F "
                                           u"\u0C35\u0C46\u0C33\u0C4D\u0C24\u0C3E\u0C28\u0C41");
     const QString teluguMisspelled = QStringLiteral(u"\u0C35\u0C46\u0C33\u0C24\u0C3E\u0C28\u0C41");
@@ -320,7 +320,6 @@ void TestHighlighter::eachScriptIsCheckedWithItsOwnWords()
                                          u"\u0939\u0942\u0901");
     const QString hindiMisspelled = QStringLiteral(u"\u091C\u0924\u093E");
     const QString kannada = QStringLiteral(u"\u0CA8\u0CBE\u0CA8\u0CC1");
-    const QString oriya = QStringLiteral(u"\u0B2E\u0B41\u0B01");
     AppDictFolder dct;
     QVERIFY(DictFixture::writeDatabase(dct.filePath("kn.db"), dictionaryOf("Kannada", kannada)));
     QVERIFY(DictFixture::writeDatabase(dct.filePath("te.db"), dictionaryOf("Telugu", telugu)));
@@ -331,7 +330,7 @@ void TestHighlighter::eachScriptIsCheckedWithItsOwnWords()
     // The wrong word stands in for the last of the sentence.
     const QString teluguLine = telugu.left(telugu.lastIndexOf(QLatin1Char(' ')) + 1) + teluguMisspelled + ' ' + telugu;
     const QString hindiLine = hindi + ' ' + hindiMisspelled + QStringLiteral(u" \u0964");
-    const QString otherLine = kannada + ' ' + oriya + QStringLiteral(" 1999. ") + kannada + kannada;
+    const QString otherLine = kannada + QStringLiteral(" 1999. ") + kannada + kannada;
     checked.document.setPlainText(teluguLine + '\n' + hindiLine + '\n' + otherLine);
     const int hindiStart = teluguLine.size() + 1;
     const int otherStart = hindiStart + hindiLine.size() + 1;

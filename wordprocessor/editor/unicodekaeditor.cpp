@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QScrollBar>
 #include <QSettings>
@@ -981,26 +980,17 @@ bool UnicodeKaEditor::canInsertFromMimeData(const QMimeData *source) const
     return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
-// Pasted or dropped text holds only what a document may (StorableText,
-// CombiningRuns), as an opened file does. Pasted or dropped HTML gets the
-// bounds an HTML file gets: deeply nested tables are flattened, and markup
-// too large to import, or that would make the document taller than the
-// editor can lay out, comes in as its plain text.
+// Pasted or dropped text holds only what a document may (StorableText), as
+// an opened file does. Pasted or dropped HTML gets the bounds an HTML file
+// gets: deeply nested tables are flattened, and markup too large to import,
+// or that would make the document taller than the editor can lay out, comes
+// in as its plain text.
 void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
 {
-    // Marks past the bound go in the paste's own edit, so that no layout
-    // sees them and one undo takes the whole paste back.
-    QTextCursor paste = textCursor();
-    const int pasteFrom = paste.selectionStart();
-    paste.beginEditBlock();
-    const auto boundMarks = qScopeGuard([&] {
-        CombiningRuns::cut(document(), pasteFrom, textCursor().position());
-        paste.endEditBlock();
-    });
     const QString richText = QStringLiteral("application/x-qrichtext");
     if (!acceptRichText() || !(source->hasHtml() || source->hasFormat(richText))) {
         const QString text = source->text();
-        const QString storable = StorableText::cleaned(text);
+        const QString storable = CombiningRuns::bounded(StorableText::cleaned(text));
         if (!source->hasText() || storable.isSharedWith(text)) {
             QTextEdit::insertFromMimeData(source);
             return;
@@ -1015,7 +1005,7 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
     if (markup.refusal().isEmpty() && fitsBelowHeightLimit(markup))
         bounded.setHtml(markup.html());
     if (source->hasText())
-        bounded.setText(StorableText::cleaned(source->text()));
+        bounded.setText(CombiningRuns::bounded(StorableText::cleaned(source->text())));
     QTextEdit::insertFromMimeData(&bounded);
 }
 

@@ -65,6 +65,26 @@ bool CombiningRuns::extendsCluster(uint code)
     }
 }
 
+QString CombiningRuns::bounded(const QString &text, int *removed)
+{
+    const QVector<Stretch> excess = excessIn(text);
+    if (removed)
+        *removed = 0;
+    if (excess.isEmpty())
+        return text;
+    QString result;
+    result.reserve(text.size());
+    int copied = 0;
+    for (const Stretch &stretch : excess) {
+        result += text.midRef(copied, stretch.from - copied);
+        copied = stretch.to;
+        if (removed)
+            *removed += stretch.marks;
+    }
+    result += text.midRef(copied);
+    return result;
+}
+
 int CombiningRuns::cut(QTextDocument *document, int from, int to)
 {
     QVector<Stretch> excess;

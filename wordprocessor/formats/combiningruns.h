@@ -26,6 +26,10 @@ public:
     // mark, or a zero-width joiner or non-joiner.
     static bool extendsCluster(uint code);
 
+    // The text without the marks past MaxMarks in each run; the text itself
+    // (no copy) when it has none. *removed, if asked for, counts them.
+    static QString bounded(const QString &text, int *removed = nullptr);
+
     // Removes the marks past MaxMarks in every run of the paragraphs from
     // the one at `from` to the one at `to` (-1: to the end), in one edit
     // block; returns how many it removed.

@@ -1,5 +1,6 @@
 #include "formats/html_reader.h"
 
+#include "formats/combiningruns.h"
 #include "formats/documentfile.h"
 #include "formats/htmlmarkup.h"
 #include "private/unicodetext_p.h"
@@ -40,8 +41,11 @@ void html_reader::readData(QIODevice *device)
         const HtmlMarkup markup(html);
         html.clear();
         errorText = markup.refusal();
-        if (errorText.isEmpty())
+        if (errorText.isEmpty()) {
             markup.insert(cursor, [] { QCoreApplication::processEvents(); });
+            if (markup.removedMarks() > 0)
+                errorText = CombiningRuns::cutText(markup.removedMarks());
+        }
     }
     if (errorText.isEmpty())
         errorText = reader.errorString();

@@ -15,8 +15,9 @@ class QTextCursor;
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
 // become paragraphs of the cell around them, so the text stays), column
-// spans are made to fit what their table holds (HtmlTableSpans), and markup
-// that would take too long to import is refused. What can be imported is cut
+// spans are made to fit what their table holds (HtmlTableSpans), combining
+// marks past their bound are left out (CombiningRuns), and markup that would
+// take too long to import is refused. What can be imported is cut
 // into pieces at the paragraphs of the body, so that the event loop can run
 // between them.
 class HtmlMarkup
@@ -38,6 +39,10 @@ public:
     // The markup with deeply nested tables flattened.
     QString html() const { return m_html; }
 
+    // How many combining marks past their bound (CombiningRuns) the markup
+    // leaves out.
+    int removedMarks() const { return m_removedMarks; }
+
     // Imports the markup at the cursor, as one insertHtml() would, piece by
     // piece; `between` runs after every piece but the last.
     void insert(QTextCursor &cursor, const std::function<void()> &between = {}) const;
@@ -58,6 +63,7 @@ private:
     qint64 m_blocks = 0;
     qint64 m_cells = 0;
     qint64 m_lines = 0;
+    int m_removedMarks = 0;
 };
 
 #endif
