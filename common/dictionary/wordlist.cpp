@@ -1,9 +1,11 @@
 #include "dictionary/wordlist.h"
 
 #include "core/indicchars.h"
+#include "core/scriptletters.h"
 #include "core/textlinefile.h"
 #include "core/userdatafolder.h"
 #include "dictionary/dictdatabase.h"
+#include "dictionary/scriptwords.h"
 #include "private/dictionarylogging_p.h"
 
 #include <QCoreApplication>
@@ -147,20 +149,26 @@ constexpr CharSwap consonantSwaps[] = {
 };
 
 template<std::size_t N>
-const CharSwap *findSwap(const CharSwap (&table)[N], QChar c)
+const CharSwap *findSwap(const CharSwap (&table)[N], char16_t c)
 {
     for (const CharSwap &swap : table) {
-        if (swap.from == c.unicode())
+        if (swap.from == c)
             return &swap;
     }
     return nullptr;
 }
 
 // Every word one small change away from word, in the order the changes are
-// tried. Which of them are real words is the caller's question.
-QStringList spellingCandidates(const QString &word)
+// tried. Which of them are real words is the caller's question. The changes
+// are written for Kannada; the nine Indic blocks put the same letter at the
+// same place, so for another script they are moved to its block by
+// `offset`, the distance of its block from Kannada's.
+QStringList spellingCandidates(const QString &word, int offset)
 {
     const int n = word.size();
+    // A character of the word as the Kannada tables name it.
+    const auto at = [&](int i) { return char16_t(word.at(i).unicode() - offset); };
+    const auto letter = [offset](char16_t kannada) { return QChar(char16_t(kannada + offset)); };
     QStringList candidates;
     auto inserted = [&](int i, const QString &text) {
         QString candidate = word;
@@ -168,7 +176,7 @@ QStringList spellingCandidates(const QString &word)
     };
     auto replaced = [&](int i, char16_t c) {
         QString candidate = word;
-        candidate[i] = QChar(c);
+        candidate[i] = letter(c);
         return candidate;
     };
     auto removed = [&](int i) {
@@ -177,36 +185,42 @@ QStringList spellingCandidates(const QString &word)
     };
 
     for (int i = 1; i < n; ++i)
-        candidates << inserted(i, QChar(virama));
+        candidates << inserted(i, letter(virama));
     for (int i = 1; i < n; ++i) {
-        if (word.at(i) == QChar(virama))
+        if (at(i) == virama)
             candidates << removed(i);
     }
     for (int i = 1; i < n; ++i)
-        candidates << inserted(i, QChar(anusvara));
-    candidates << word + QChar(visarga);
+        candidates << inserted(i, letter(anusvara));
+    candidates << word + letter(visarga);
     for (int i = 1; i < n; ++i)
-        candidates << inserted(i, QString(QChar(letterRa)) + QChar(virama));
+        candidates << inserted(i, QString(letter(letterRa)) + letter(virama));
     for (int i = 1; i < n; ++i) {
-        const CharSwap *swap = findSwap(vowelSignSwaps, word.at(i));
+        const CharSwap *swap = findSwap(vowelSignSwaps, at(i));
         if (!swap)
-            candidates << inserted(i, QChar(vowelSignAa));
+            candidates << inserted(i, letter(vowelSignAa));
         else if (swap->to == 0)
             candidates << removed(i);
         else
             candidates << replaced(i, swap->to);
     }
     for (int i = 0; i < n; ++i) {
-        if (const CharSwap *swap = findSwap(vowelSwaps, word.at(i)))
+        if (const CharSwap *swap = findSwap(vowelSwaps, at(i)))
             candidates << replaced(i, swap->to);
     }
     for (int i = 0; i < n; ++i) {
         for (const CharSwap &swap : consonantSwaps) {
-            if (swap.from == word.at(i).unicode())
+            if (swap.from == at(i))
                 candidates << replaced(i, swap.to);
         }
     }
     return candidates;
+}
+
+// Whether the code point lies in the block of the language's script.
+bool inBlock(uint code, int language)
+{
+    return code - ScriptLetters::blockBase[language] < uint(ScriptLetters::blockLength);
 }
 
 } // namespace
@@ -217,6 +231,70 @@ WordList::WordList(QObject *parent)
 }
 
 WordList::~WordList() = default;
+
+int WordList::scriptOf(const QString &word)
+{
+    const int n = word.size();
+    for (int i = 0; i < n; ++i) {
+        uint code = word.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < n && word.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(word.at(i), word.at(i + 1));
+            ++i;
+        }
+        if (!QChar::isLetter(code))
+            continue;
+        for (int language = 0; language < IndicLanguage::count; ++language) {
+            if (inBlock(code, language))
+                return language;
+        }
+        return otherScript;
+    }
+    return noScript;
+}
+
+ScriptWords *WordList::scriptWords(int language) const
+{
+    std::unique_ptr<ScriptWords> &list = m_scriptWords.at(std::size_t(language));
+    if (list || !m_wordModel)
+        return list.get();
+    // The user's words join the list of their script, ahead of the
+    // dictionary's, as they do Kannada's.
+    QStringList words;
+    const QStringList known = m_wordModel->stringList();
+    for (const QString &word : known) {
+        if (scriptOf(word) == language)
+            words.append(word);
+    }
+    const int own = words.size();
+    {
+        WaitCursor wait;
+        DictDatabase dictionary;
+        if (dictionary.open(language, true))
+            words += dictionary.allWords();
+    }
+    // Without a dictionary the script has no list of its own: its words
+    // are looked up as before, among the user's words.
+    if (words.size() == own)
+        words.clear();
+    list.reset(new ScriptWords(words));
+    return list.get();
+}
+
+ScriptWords *WordList::ownListOf(const QString &word) const
+{
+    const int language = scriptOf(word);
+    if (language == noScript || language == IndicLanguage::kannada || language == otherScript)
+        return nullptr;
+    return scriptWords(language);
+}
+
+QAbstractItemModel *WordList::completionModel(const QString &prefix) const
+{
+    const ScriptWords *own = ownListOf(prefix);
+    if (own && !own->isEmpty())
+        return own->model();
+    return m_wordModel;
+}
 
 QString WordList::userWordFile()
 {
@@ -299,8 +377,7 @@ void WordList::setWordModel(QStringListModel *model)
             m_wordModel = nullptr;
             m_wordIndex.clear();
             m_wordIndexStale = true;
-            m_pairIndex.clear();
-            m_shortWords.clear();
+            m_nearIndex.clear();
             m_pairIndexStale = true;
         }
     });
@@ -340,36 +417,33 @@ void WordList::addWords(const QStringList &words)
     }
     if (!m_pairIndexStale) {
         for (int i = oldSize; i < list.size(); ++i)
-            indexPairs(list.at(i), i);
+            m_nearIndex.add(list.at(i), i);
+    }
+    // A script list already read takes the new words of its script.
+    for (int language = 0; language < IndicLanguage::count; ++language) {
+        ScriptWords *own = m_scriptWords.at(std::size_t(language)).get();
+        if (!own || own->isEmpty())
+            continue;
+        QStringList ofScript;
+        for (const QString &word : words) {
+            if (scriptOf(word) == language)
+                ofScript.append(word);
+        }
+        if (!ofScript.isEmpty())
+            own->addWords(ofScript);
     }
 }
 
-void WordList::indexPairs(const QString &word, int position) const
-{
-    if (word.size() <= shortWordLength)
-        m_shortWords.append(position);
-    for (int at = 0; at <= maxOffset && at + 1 < word.size(); ++at) {
-        QVector<int> &positions = m_pairIndex[pairKey(word, at)];
-        if (positions.isEmpty() || positions.constLast() != position)
-            positions.append(position);
-    }
-}
-
-// The positions, in list order, of every word that may contain word and
-// be at most two letters longer; the caller checks each.
 QVector<int> WordList::positionsNear(const QString &word) const
 {
     if (m_pairIndexStale) {
-        m_pairIndex.clear();
-        m_shortWords.clear();
+        m_nearIndex.clear();
         const QStringList words = m_wordModel->stringList();
         for (int i = 0; i < words.size(); ++i)
-            indexPairs(words.at(i), i);
+            m_nearIndex.add(words.at(i), i);
         m_pairIndexStale = false;
     }
-    if (word.size() < 2)
-        return m_shortWords;
-    return m_pairIndex.value(pairKey(word, 0));
+    return m_nearIndex.positionsNear(word);
 }
 
 void WordList::ignoreWord(const QString &word)
@@ -397,6 +471,12 @@ bool WordList::isMisspelled(const QString &word) const
 {
     if (!m_wordModel)
         return true;
+    if (!word.isEmpty() && scriptOf(word) == noScript)
+        return false;
+    const ScriptWords *own = ownListOf(word);
+    if (own && own->contains(word))
+        return false;
+    // The user's words, of any script, are here too.
     if (isKnown(word))
         return false;
     return !m_ignoreList.contains(word);
@@ -418,13 +498,26 @@ QStringList WordList::suggestions(const QString &word) const
         return result.size() < maximum;
     };
 
-    const QStringList candidates = spellingCandidates(word);
+    // Found in the word's own script, when it has a list of its own. A
+    // candidate is known when it is in a list, or ignored: one of no script
+    // (a sign added to digits) is not misspelled, yet no word.
+    const int script = scriptOf(word);
+    const ScriptWords *own = ownListOf(word);
+    if (own && own->isEmpty())
+        own = nullptr;
+    const int offset = script >= 0 && script < IndicLanguage::count
+            ? ScriptLetters::blockBase[script] - ScriptLetters::blockBase[IndicLanguage::kannada]
+            : 0;
+    const auto known = [&](const QString &candidate) {
+        return (own && own->contains(candidate)) || isKnown(candidate) || m_ignoreList.contains(candidate);
+    };
+    const QStringList candidates = spellingCandidates(word, offset);
     for (auto it = candidates.crbegin(); it != candidates.crend(); ++it) {
-        if (!isMisspelled(*it) && !offer(*it))
+        if (known(*it) && !offer(*it))
             return result;
     }
-    const QStringList words = m_wordModel->stringList();
-    const QVector<int> near = positionsNear(word);
+    const QStringList words = own ? own->words() : m_wordModel->stringList();
+    const QVector<int> near = own ? own->positionsNear(word) : positionsNear(word);
     for (const int position : near) {
         const QString &known = words.at(position);
         if (known.size() <= word.size() + lengthTolerance && known.contains(word) && !offer(known))

@@ -1,22 +1,44 @@
 #ifndef YAVO_WORDLIST_H
 #define YAVO_WORDLIST_H
 
+#include "core/indicchars.h"
+#include "dictionary/nearwordindex.h"
+
 #include <QObject>
-#include <QHash>
 #include <QSet>
-#include <QVector>
 #include <QString>
 #include <QStringList>
 
-class QStringListModel;
+#include <array>
+#include <memory>
 
-// The one word list of completion and spell checking, built from the user's
+class QAbstractItemModel;
+class QStringListModel;
+class ScriptWords;
+
+// The word list of completion and spell checking, built from the user's
 // "usr.dct", a dictionary database and "dict.dat", with the words ignored
-// for this run and the spelling suggestions for Kannada. Until the list is
-// built, every word counts as misspelled.
+// for this run and the spelling suggestions. Until the list is built, every
+// word counts as misspelled.
+//
+// A word is checked against the words of its own script: that list serves
+// Kannada and every script that is not one of the nine Indic ones. Each of
+// the other eight Indic scripts has the words of its own dictionary database
+// and the user's words of that script, read when the first word of the
+// script is looked up; a script whose database is missing is checked as
+// before, against the list that serves Kannada (the user's words).
+// A word with no letter (digits, signs) is of no script and never misspelled;
+// the empty word is no word.
 class WordList : public QObject
 {
 public:
+    // What scriptOf() gives besides the Indic language numbers.
+    static constexpr int noScript = -1;
+    static constexpr int otherScript = IndicLanguage::count;
+    // The script of the word's first letter: the Indic language number 0 to
+    // 8 of its block, otherScript for any other, noScript without a letter.
+    static int scriptOf(const QString &word);
+
     explicit WordList(QObject *parent = nullptr);
     ~WordList() override;
 
@@ -39,10 +61,19 @@ public:
     // Appends the word to "usr.dct" and, with toList set, to the list.
     bool addToUserDictionary(const QString &word, bool toList);
 
+    // The words that completion offers for a prefix: those of its script.
+    // Null before the list is built.
+    QAbstractItemModel *completionModel(const QString &prefix) const;
+
 private:
     void setWordModel(QStringListModel *model);
     void setWords(const QStringList &words);
     bool isKnown(const QString &word) const;
+    // The words of an Indic script other than Kannada, read at the first
+    // call; null before the list is built.
+    ScriptWords *scriptWords(int language) const;
+    // The script's own list where it has one of its own, else null.
+    ScriptWords *ownListOf(const QString &word) const;
 
     QStringListModel *m_wordModel = nullptr;
     QStringList m_ignoreList;
@@ -53,24 +84,14 @@ private:
     mutable bool m_wordIndexStale = true;
     bool m_settingWords = false;
 
-    // Suggestions are the words that contain the word and are at most two
-    // letters longer, so the word's first two letters stand within their
-    // first three places. This index gives, for each pair of letters, the
-    // positions of the words that have it there, in list order; words of up
-    // to three letters, which a word shorter than two letters may be found
-    // in, are listed apart. Built at the first suggestion, rebuilt when the
-    // model changes behind our back.
-    static constexpr int maxOffset = 2;
-    static constexpr int shortWordLength = 3;
-    static quint32 pairKey(const QString &word, int at)
-    {
-        return quint32(word.at(at).unicode()) << 16 | word.at(at + 1).unicode();
-    }
-    void indexPairs(const QString &word, int position) const;
+    // The words that contain a word, for its suggestions. Built at the
+    // first suggestion, rebuilt when the model changes behind our back.
     QVector<int> positionsNear(const QString &word) const;
-    mutable QHash<quint32, QVector<int>> m_pairIndex;
-    mutable QVector<int> m_shortWords;
+    mutable NearWordIndex m_nearIndex;
     mutable bool m_pairIndexStale = true;
+
+    // By language number; Kannada's place stays empty.
+    mutable std::array<std::unique_ptr<ScriptWords>, IndicLanguage::count> m_scriptWords;
 };
 
 #endif

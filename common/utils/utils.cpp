@@ -194,8 +194,10 @@ QCompleter *Utils::completer()
 
     auto *completer = new WordCompleter(this);
     m_completer = completer;
-    // Always the Kannada dictionary, whatever language the editors use.
+    // The Kannada dictionary, and each other script's own words for a
+    // prefix of that script.
     completer->setWordModel(loadWords(0));
+    completer->setWordSource([this](const QString &prefix) { return m_wordList.completionModel(prefix); });
     completer->setModelSorting(QCompleter::UnsortedModel);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setWrapAround(false);

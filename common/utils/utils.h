@@ -47,7 +47,8 @@ public:
     static int chooseDefaultLanguage(int current);
 
     // The word list of completion and spell checking: built once, from the
-    // user's "usr.dct", the Kannada dictionary database and "dict.dat".
+    // user's "usr.dct", the Kannada dictionary database and "dict.dat"; the
+    // other Indic scripts' databases are read as their words are met.
     QCompleter *completer();
     QStringListModel *loadWords(int language);
     void loadUserDictionary();

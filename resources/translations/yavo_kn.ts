@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>CombiningRuns</name>
+    <message>
+        <source>It has characters followed by more than %1 combining marks; the %2 marks past those were left out.</source>
+        <translation>ಅದರಲ್ಲಿ %1ಕ್ಕಿಂತ ಹೆಚ್ಚು ಸಂಯೋಜಕ ಚಿಹ್ನೆಗಳು ಹಿಂಬಾಲಿಸುವ ಅಕ್ಷರಗಳಿವೆ; ಅವುಗಳ ನಂತರದ %2 ಚಿಹ್ನೆಗಳನ್ನು ಬಿಡಲಾಗಿದೆ.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentAdmission</name>
     <message>
         <source>Couldn&apos;t open the file %1

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 
 #include <algorithm>
@@ -81,6 +83,10 @@ private Q_SLOTS:
     void fileCutShortWhileRead();
     void hostileHtmlOpensServingEvents_data();
     void hostileHtmlOpensServingEvents();
+    void combiningRunsAreCutWhenOpened_data();
+    void combiningRunsAreCutWhenOpened();
+    void tableSpansFitTheTableWhenOpened_data();
+    void tableSpansFitTheTableWhenOpened();
 
 private:
     QString make(Input input, const QString &name, const QByteArray &bytes, qint64 size);
@@ -500,6 +506,97 @@ void tst_HostileInput::hostileHtmlOpensServingEvents()
     tabs()->openFile(after);
     QCOMPARE(tabs()->count(), 2);
     QCOMPARE(tabs()->editorAtIndex(1)->toPlainText(), QStringLiteral("after\n"));
+}
+
+// A letter with 65,000 accents had the window reshape it at every blink of
+// the caret: what passes 32 marks after one character is left out, with a
+// message, and the text is not taken for the file's.
+void tst_HostileInput::combiningRunsAreCutWhenOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString acute(QChar(0x0301));
+    QTest::newRow("text") << "accents.txt" << ("a" + acute.repeated(65000) + "b\n").toUtf8()
+                          << "a" + acute.repeated(32) + "b\n";
+    QTest::newRow("HTML") << "accents.html"
+                          << "<p>a<b>" + QByteArray("&#x301;").repeated(40000) + "</b>" + acute.repeated(25000).toUtf8() + "b</p>"
+                          << "a" + acute.repeated(32) + "b";
+}
+
+void tst_HostileInput::combiningRunsAreCutWhenOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = make(Input::Bytes, name, bytes, 0);
+    QVERIFY(!path.isEmpty());
+    m_window->show();
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    tabs()->openFile(path);
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.seen().value(0).contains(QStringLiteral("the 64,968 marks past those were left out.")),
+             qPrintable(answerer.seen().join('\n')));
+    QCOMPARE(tabs()->count(), 1);
+    const UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QCOMPARE(editor->fileName(), QStringLiteral("untitled-0"));
+    QCOMPARE(editor->toPlainText(), text);
+}
+
+// One cell of colspan="1000000" had Qt lay out a table 20,480 columns wide,
+// the spell check waiting on it for minutes: a table holds as many columns
+// as it has cells, and those a cell starts in. Its grid places are counted.
+void tst_HostileInput::tableSpansFitTheTableWhenOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("places");
+
+    QTest::newRow("HTML") << "span.html" << QByteArray("<table><tr><td colspan=\"1000000\">x</td></tr></table>") << 1;
+    QTest::newRow("HTML, rows") << "rows.html"
+                                << QByteArray("<table><tr><td rowspan=\"1000000\" colspan=\"1000000\">x</td><td>y</td></tr>"
+                                              "<tr><td>z</td></tr></table>")
+                                << 8;
+    const QByteArray odt = "<table:table><table:table-row><table:table-cell table:number-columns-spanned=\"1000000\" "
+                           "table:number-rows-spanned=\"1000000\"><text:p>x</text:p></table:table-cell></table:table-row>"
+                           "</table:table>";
+    QTest::newRow("ODT") << "span.odt"
+                         << OfficeTest::zip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+                                             {QStringLiteral("content.xml"),
+                                              "<?xml version=\"1.0\"?><office:document-content "
+                                              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                                              "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                                              "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                                              "<office:text>" + odt + "</office:text></office:body></office:document-content>"}})
+                         << 1;
+}
+
+void tst_HostileInput::tableSpansFitTheTableWhenOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, places);
+    const QString path = make(Input::Bytes, name, bytes, 0);
+    QVERIFY(!path.isEmpty());
+    m_window->show();
+    tabs()->openFile(path);
+    QCOMPARE(tabs()->count(), 1);
+    UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QCOMPARE(editor->fileName(), path);
+    const auto frames = editor->document()->rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 1);
+    auto *table = qobject_cast<QTextTable *>(frames.first());
+    QVERIFY(table);
+    QCOMPARE(table->rows() * table->columns(), places);
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            QVERIFY(cell.row() + cell.rowSpan() <= table->rows());
+            QVERIFY(cell.column() + cell.columnSpan() <= table->columns());
+        }
+    }
 }
 
 YAVO_TEST_MAIN(tst_HostileInput)

@@ -5,6 +5,7 @@
 
 #include "utils/utils.h"
 
+#include "dictfixture.h"
 #include "spellunderlines.h"
 #include "widenedlines.h"
 #include "testmain.h"
@@ -28,6 +29,7 @@ private slots:
     void underlinesUnknownWords_data();
     void underlinesUnknownWords();
     void everyWordIsUnknownBeforeTheListIsLoaded();
+    void eachScriptIsCheckedWithItsOwnWords();
     void switchingOffRemovesEveryUnderline();
     void anAddedWordLosesItsUnderline();
     void editsKeepTheUnderlinesRight_data();
@@ -48,6 +50,15 @@ private slots:
 };
 
 namespace {
+
+// A dictionary database of the words of a sentence.
+DictContent dictionaryOf(const QString &languageName, const QString &sentence)
+{
+    DictContent content;
+    content.languageName = languageName;
+    content.wordsText = QString(sentence).replace(QLatin1Char(' '), QLatin1Char('\n'));
+    return content;
+}
 
 struct CheckedDocument
 {
@@ -297,6 +308,37 @@ void TestHighlighter::everyWordIsUnknownBeforeTheListIsLoaded()
     CheckedDocument checked(QStringList(), false);
     checked.document.setPlainText(QStringLiteral("good a bad"));
     QCOMPARE(spellUnderlines(checked.document), (QStringList{"0+4", "7+3"}));
+}
+
+void TestHighlighter::eachScriptIsCheckedWithItsOwnWords()
+{
+    // A Telugu and a Hindi sentence of known words, each with one
+    // misspelling, beside Kannada and a year.
+    const QString telugu = QStringLiteral(u"\u0C28\u0C47\u0C28\u0C41 \u0C07\u0C02\u0C1F\u0C3F\u0C15\u0C3F "
+                                          u"\u0C35\u0C46\u0C33\u0C4D\u0C24\u0C3E\u0C28\u0C41");
+    const QString teluguMisspelled = QStringLiteral(u"\u0C35\u0C46\u0C33\u0C24\u0C3E\u0C28\u0C41");
+    const QString hindi = QStringLiteral(u"\u092E\u0948\u0902 \u0918\u0930 \u091C\u093E\u0924\u093E "
+                                         u"\u0939\u0942\u0901");
+    const QString hindiMisspelled = QStringLiteral(u"\u091C\u0924\u093E");
+    const QString kannada = QStringLiteral(u"\u0CA8\u0CBE\u0CA8\u0CC1");
+    AppDictFolder dct;
+    QVERIFY(DictFixture::writeDatabase(dct.filePath("kn.db"), dictionaryOf("Kannada", kannada)));
+    QVERIFY(DictFixture::writeDatabase(dct.filePath("te.db"), dictionaryOf("Telugu", telugu)));
+    QVERIFY(DictFixture::writeDatabase(dct.filePath("hi.db"), dictionaryOf("Hindi", hindi)));
+
+    CheckedDocument checked(QStringList(), false);
+    checked.utils.completer();
+    // The wrong word stands in for the last of the sentence.
+    const QString teluguLine = telugu.left(telugu.lastIndexOf(QLatin1Char(' ')) + 1) + teluguMisspelled + ' ' + telugu;
+    const QString hindiLine = hindi + ' ' + hindiMisspelled + QStringLiteral(u" \u0964");
+    const QString otherLine = kannada + QStringLiteral(" 1999. ") + kannada + kannada;
+    checked.document.setPlainText(teluguLine + '\n' + hindiLine + '\n' + otherLine);
+    const int hindiStart = teluguLine.size() + 1;
+    const int otherStart = hindiStart + hindiLine.size() + 1;
+    QCOMPARE(spellUnderlines(checked.document),
+             (QStringList{QStringLiteral("%1+%2").arg(teluguLine.indexOf(teluguMisspelled)).arg(teluguMisspelled.size()),
+                          QStringLiteral("%1+%2").arg(hindiStart + hindi.size() + 1).arg(hindiMisspelled.size()),
+                          QStringLiteral("%1+%2").arg(otherLine.lastIndexOf(' ') + otherStart + 1).arg(2 * kannada.size())}));
 }
 
 void TestHighlighter::switchingOffRemovesEveryUnderline()
@@ -695,6 +737,9 @@ void TestHighlighter::textWhoseUnderlinesWidenItsLinesIsLaidOutOnce()
 {
     const int column = widenedColumn(1100, 1400);
     QVERIFY2(column > 0, "no width at which the Telugu text reaches past its column");
+    // Telugu is checked against a list that knows none of the text.
+    AppDictFolder dct;
+    QVERIFY(DictFixture::writeDatabase(dct.filePath("te.db"), dictionaryOf("Telugu", QStringLiteral(u"\u0C05\u0C06"))));
     LongDocumentEditor shown(0);
     UnicodeKaEditor &editor = shown.editor;
     editor.document()->setDefaultFont(teluguParagraphsFont());

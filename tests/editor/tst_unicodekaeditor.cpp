@@ -71,6 +71,8 @@ private slots:
     void keysPastWhatADocumentHoldsAreNotTyped_data();
     void keysPastWhatADocumentHoldsAreNotTyped();
     void formatThatMakesTheTextTooTallIsTakenBack();
+    void pastedCombiningRunsAreCut_data();
+    void pastedCombiningRunsAreCut();
     void defaultSettingsSetKannadaAndPhonetic();
     void scrollBarOnlyForTextOutOfView();
 };
@@ -900,6 +902,53 @@ void TestUnicodeKaEditor::formatThatMakesTheTextTooTallIsTakenBack()
     e.setCursor(0, 2);
     e.editor.slotTextSize(QStringLiteral("72"));
     QCOMPARE(e.editor.document()->begin().begin().fragment().charFormat().fontPointSize(), 72.0);
+}
+
+// A letter with 65,000 accents had the window reshape it at every blink of
+// the caret: at most 32 marks follow one character, however they are
+// written. The letters all stay, and one undo takes the paste back.
+void TestUnicodeKaEditor::pastedCombiningRunsAreCut_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+
+    const QString acute(QChar(0x0301));
+    const QString bounded = acute.repeated(32);
+    QTest::newRow("text") << "text/plain" << "a" + acute.repeated(65000) + "b" << "a" + bounded + "b";
+    QTest::newRow("HTML, the run across elements and references")
+        << "text/html"
+        << "<p>a<b>" + acute.repeated(20) + "</b><i>" + QStringLiteral("&#x301;").repeated(20) + "</i>b" + acute.repeated(40) + "</p>"
+        << "a" + bounded + "b" + bounded;
+    QTest::newRow("marks of many kinds, and joiners")
+        << "text/plain" << QStringLiteral(u"\u0C95\u0CCD\u200D") + QStringLiteral(u"\u0CBF\u0C82\u20DD").repeated(20)
+        << QStringLiteral(u"\u0C95\u0CCD\u200D") + QStringLiteral(u"\u0CBF\u0C82\u20DD").repeated(10);
+    const QString syllables = QStringLiteral(u"\u0C95\u0CCD\u0CB7\u0CCD\u0CB0\u0CC0\u0C82 ").repeated(1000);
+    QTest::newRow("Indic text stays whole") << "text/plain" << syllables << syllables;
+}
+
+void TestUnicodeKaEditor::pastedCombiningRunsAreCut()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+
+    struct Paster : UnicodeKaEditor
+    {
+        using UnicodeKaEditor::UnicodeKaEditor;
+        using UnicodeKaEditor::insertFromMimeData;
+    };
+    Utils utils;
+    Paster editor(&utils, 0, 0);
+    QMimeData data;
+    if (format == QLatin1String("text/html"))
+        data.setHtml(pasted);
+    else
+        data.setText(pasted);
+    editor.insertFromMimeData(&data);
+    QCOMPARE(editor.toPlainText(), expected);
+    editor.undo();
+    QCOMPARE(editor.toPlainText(), QString());
 }
 
 void TestUnicodeKaEditor::defaultSettingsSetKannadaAndPhonetic()

@@ -1,8 +1,8 @@
 #ifndef OFFICETESTUTIL_H
 #define OFFICETESTUTIL_H
 
-// Helpers shared by the DOCX and ODT tests: build packages in memory, run a
-// reader on bytes, and look at the resulting blocks.
+// Helpers shared by the format tests: build packages in memory, run a
+// reader on bytes, and look at the resulting blocks and tables.
 
 #include "formats/formatreader.h"
 #include "zippackage_p.h"
@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVector>
 
 namespace OfficeTest {
@@ -160,6 +162,64 @@ inline void insertCharactersXmlCannotCarry(QTextDocument *document)
 inline QStringList charactersXmlCannotCarryReadBack()
 {
     return {QString("a\uFFFDb"), QString("c\uFFFD\uFFFD") + QString::fromUtf8("\xf0\x9f\x98\x80") + "d"};
+}
+
+inline QString formattedText(const QTextBlock &block)
+{
+    QString text;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        QString piece = it.fragment().text();
+        if (format.fontWeight() == QFont::Bold)
+            piece = '*' + piece + '*';
+        if (format.fontItalic())
+            piece = '_' + piece + '_';
+        text += piece;
+    }
+    return text;
+}
+
+inline QString cellText(const QTextTableCell &cell)
+{
+    QStringList parts;
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            parts << QStringLiteral("[table]");
+        else
+            parts << formattedText(it.currentBlock());
+    }
+    return parts.join('/');
+}
+
+inline void describeTables(QTextFrame *frame, QStringList *shape)
+{
+    const auto children = frame->childFrames();
+    for (QTextFrame *child : children) {
+        if (auto *table = qobject_cast<QTextTable *>(child)) {
+            *shape << QStringLiteral("%1x%2").arg(table->rows()).arg(table->columns());
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    if (cell.row() != row || cell.column() != column)
+                        continue;
+                    QString span;
+                    if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                        span = QStringLiteral(" %1x%2").arg(cell.rowSpan()).arg(cell.columnSpan());
+                    *shape << QStringLiteral("%1,%2%3: %4").arg(row).arg(column).arg(span, cellText(cell));
+                }
+            }
+        }
+        describeTables(child, shape);
+    }
+}
+
+// Each table of the document in order (a nested one after the table that
+// holds it): its size, then each cell with its span and formatted text.
+inline QStringList tableShapes(QTextDocument *document)
+{
+    QStringList shape;
+    describeTables(document->rootFrame(), &shape);
+    return shape;
 }
 
 } // namespace OfficeTest

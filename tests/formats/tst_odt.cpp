@@ -57,64 +57,6 @@ QByteArray paragraphStyle(const QByteArray &name, const QByteArray &properties, 
 
 // The text of a paragraph, bold runs between asterisks and italic ones
 // between underscores.
-QString formattedText(const QTextBlock &block)
-{
-    QString text;
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextCharFormat format = it.fragment().charFormat();
-        QString piece = it.fragment().text();
-        if (format.fontWeight() == QFont::Bold)
-            piece = '*' + piece + '*';
-        if (format.fontItalic())
-            piece = '_' + piece + '_';
-        text += piece;
-    }
-    return text;
-}
-
-QString cellText(const QTextTableCell &cell)
-{
-    QStringList parts;
-    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-        if (it.currentFrame())
-            parts << QStringLiteral("[table]");
-        else
-            parts << formattedText(it.currentBlock());
-    }
-    return parts.join('/');
-}
-
-void describeTables(QTextFrame *frame, QStringList *shape)
-{
-    const auto children = frame->childFrames();
-    for (QTextFrame *child : children) {
-        if (auto *table = qobject_cast<QTextTable *>(child)) {
-            *shape << QStringLiteral("%1x%2").arg(table->rows()).arg(table->columns());
-            for (int row = 0; row < table->rows(); ++row) {
-                for (int column = 0; column < table->columns(); ++column) {
-                    const QTextTableCell cell = table->cellAt(row, column);
-                    if (cell.row() != row || cell.column() != column)
-                        continue;
-                    QString span;
-                    if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
-                        span = QStringLiteral(" %1x%2").arg(cell.rowSpan()).arg(cell.columnSpan());
-                    *shape << QStringLiteral("%1,%2%3: %4").arg(row).arg(column).arg(span, cellText(cell));
-                }
-            }
-        }
-        describeTables(child, shape);
-    }
-}
-
-// Each table of the document in order (a nested one after the table that
-// holds it): its size, then each cell with its span and formatted text.
-QStringList tableShapes(QTextDocument *document)
-{
-    QStringList shape;
-    describeTables(document->rootFrame(), &shape);
-    return shape;
-}
-
 QByteArray contentPart(QTextDocument *document, bool flatForm)
 {
     OdtWriter writer;
@@ -726,10 +668,24 @@ void TestOdt::readsTableShapes_data()
            "<table:table-cell table:number-columns-spanned=\"3\"><text:p>wide</text:p></table:table-cell>"
            "</table:table-row></table:table>")
         << QStringList{"2x2", "0,0: ", "0,1 2x1: tall", "1,0: wide"};
+    // A row past the table's rows, or a column past as many as it has cells,
+    // that only a span reaches holds nothing: Qt laid out 16,384 columns for
+    // one cell. The grid places are counted in the size.
     QTest::newRow("huge span")
         << "<table:table><table:table-row><table:table-cell table:number-columns-spanned=\"2000000000\">"
            "<text:p>a</text:p></table:table-cell></table:table-row>" + cells({"b"}) + "</table:table>"
-        << QStringList{"1x16384", "0,0 1x16384: a/b"};
+        << QStringList{"1x1", "0,0: a/b"};
+    QTest::newRow("spans past the declared columns and the rows")
+        << QByteArray("<table:table><table:table-column table:number-columns-repeated=\"2\"/><table:table-row>"
+                      "<table:table-cell table:number-columns-spanned=\"5\" table:number-rows-spanned=\"1000\">"
+                      "<text:p>a</text:p></table:table-cell></table:table-row></table:table>")
+        << QStringList{"1x2", "0,0 1x2: a"};
+    // As many columns as it has cells a table may have, spanned or not.
+    QTest::newRow("a span over a column no cell starts in")
+        << "<table:table><table:table-row><table:table-cell table:number-columns-spanned=\"3\"><text:p>a</text:p>"
+           "</table:table-cell><table:table-cell><text:p>b</text:p></table:table-cell></table:table-row>"
+           + cells({"c", "d"}) + "</table:table>"
+        << QStringList{"2x4", "0,0 1x3: a", "0,3: b", "1,0: c", "1,1: d", "1,2: ", "1,3: "};
 
     // Tables deeper than the layout takes in good time hold their text as
     // paragraphs.

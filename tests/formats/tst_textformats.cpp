@@ -1,3 +1,4 @@
+#include "officetestutil.h"
 #include "tablenesting.h"
 #include "testmain.h"
 
@@ -118,6 +119,8 @@ private slots:
     void styleSheetIsBoundedAndParsedOnce();
     void htmlTables_data();
     void htmlTables();
+    void htmlTableSpansFitTheTable_data();
+    void htmlTableSpansFitTheTable();
     void writers_data();
     void writers();
     void convertedCopyKeepsEncoding();
@@ -534,6 +537,47 @@ void TestTextFormats::htmlTables()
             paragraphs << block.text();
     }
     QCOMPARE(paragraphs.join(QLatin1Char('\n')), text);
+}
+
+// A span counts the columns a table may hold, as many as it has cells and
+// those a cell starts in: Qt gave one cell of colspan="1000000" a table of
+// 20,480 columns, which its layout took minutes over. The grid places of
+// each table are counted in its size.
+void TestTextFormats::htmlTableSpansFitTheTable_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QStringList>("shape");
+
+    QTest::newRow("a span past the table") << QByteArray("<table><tr><td colspan=\"1000000\">x</td></tr></table>")
+                                           << QStringList{"1x1", "0,0: x"};
+    QTest::newRow("a span past the widest row")
+        << QByteArray("<table><tr><td colspan=5>a</td></tr><tr><td>b</td><td>c</td></tr></table>")
+        << QStringList{"2x3", "0,0 1x3: a", "1,0: b", "1,1: c", "1,2: "};
+    QTest::newRow("a span between cells")
+        << QByteArray("<table><tr><td>a</td><TD Class=x COLSPAN = '1000000'>b</td><td>c</td></tr></table>")
+        << QStringList{"1x4", "0,0: a", "0,1 1x2: b", "0,3: c"};
+    QTest::newRow("spans that fit stay")
+        << QByteArray("<table><tr><td colspan=2>a</td><td>b</td></tr><tr><td>1</td><td colspan=\"2\">2</td></tr></table>")
+        << QStringList{"2x3", "0,0 1x2: a", "0,2: b", "1,0: 1", "1,1 1x2: 2"};
+    QTest::newRow("cells placed past row spans")
+        << QByteArray("<table><tr><td rowspan=2 colspan=2>a</td><td>b</td></tr><tr><td colspan=9>c</td></tr></table>")
+        << QStringList{"2x3", "0,0 2x2: a", "0,2: b", "1,2: c"};
+    QTest::newRow("each table of a nest by itself")
+        << QByteArray("<table><tr><td colspan=3>a<table><tr><td>x</td><td>y</td><td colspan=7>z</td></tr></table></td></tr>"
+                      "<tr><td>b</td><td>c</td></tr></table>")
+        << QStringList{"2x3", "0,0 1x3: a/[table]/", "1,0: b", "1,1: c", "1,2: ", "1x3", "0,0: x", "0,1: y", "0,2: z"};
+    QTest::newRow("a span in a comment is none")
+        << QByteArray("<table><tr><!-- <td colspan=9> --><td colspan=\"x\">a</td></tr></table>")
+        << QStringList{"1x1", "0,0: a"};
+}
+
+void TestTextFormats::htmlTableSpansFitTheTable()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QStringList, shape);
+    QTextDocument document;
+    QCOMPARE(readInto<html_reader>(document, html), QByteArray());
+    QCOMPARE(OfficeTest::tableShapes(&document), shape);
 }
 
 void TestTextFormats::writers_data()

@@ -39,12 +39,42 @@ QByteArray lines(const QStringList &words)
     return words.join(QLatin1Char('\n')).toUtf8() + '\n';
 }
 
-DictContent kannadaDictionary(const QStringList &words)
+DictContent dictionary(const QString &languageName, const QStringList &words)
 {
     DictContent content;
-    content.languageName = QStringLiteral("Kannada");
+    content.languageName = languageName;
     content.wordsText = words.join(QLatin1Char('\n'));
     return content;
+}
+
+DictContent kannadaDictionary(const QStringList &words)
+{
+    return dictionary(QStringLiteral("Kannada"), words);
+}
+
+// Words of the other scripts: Telugu and Hindi, each with a word one
+// vowel sign away from a word of its list.
+const QString teluguKeelu = QStringLiteral(u"\u0C15\u0C40\u0C32\u0C41");     // with sign II
+const QString teluguKilu = QStringLiteral(u"\u0C15\u0C3F\u0C32\u0C41");      // with sign I
+const QString teluguMaata = QStringLiteral(u"\u0C2E\u0C3E\u0C1F");
+const QString teluguIllu = QStringLiteral(u"\u0C07\u0C32\u0C4D\u0C32\u0C41");
+const QString teluguOwn = QStringLiteral(u"\u0C2A\u0C32\u0C41\u0C15\u0C41");
+const QString hindiBhaarat = QStringLiteral(u"\u092D\u093E\u0930\u0924");
+const QString hindiBharat = QStringLiteral(u"\u092D\u0930\u0924");
+const QString hindiGhar = QStringLiteral(u"\u0918\u0930");
+const QString oriyaWord = QStringLiteral(u"\u0B15\u0B3F\u0B32");
+const QString kannadaKeelu = QStringLiteral(u"\u0C95\u0CC0\u0CB2\u0CC1");
+
+// "<program folder>/dct" with a Kannada, a Telugu and a Hindi database and
+// no Oriya one, and the user's word file with a Telugu word.
+bool writeScriptDictionaries(const TestSandbox &sandbox, const AppDictFolder &dct)
+{
+    return !sandbox.writeUserFile("usr.dct", utf8Bom + lines({teluguOwn})).isEmpty()
+            && DictFixture::writeDatabase(dct.filePath("kn.db"), kannadaDictionary({kannadaKeelu}))
+            && DictFixture::writeDatabase(dct.filePath("te.db"),
+                                          dictionary(QStringLiteral("Telugu"), {teluguKeelu, teluguMaata, teluguIllu}))
+            && DictFixture::writeDatabase(dct.filePath("hi.db"),
+                                          dictionary(QStringLiteral("Hindi"), {hindiBhaarat, hindiGhar}));
 }
 
 // The list the completer offers its words from.
@@ -85,6 +115,10 @@ private slots:
     void wordsStayOutOfTheLog_data();
     void wordsStayOutOfTheLog();
     void theWordModelGoesWithItsList();
+    void eachScriptHasItsOwnWords_data();
+    void eachScriptHasItsOwnWords();
+    void suggestionsComeFromTheWordsScript();
+    void completionOffersTheWordsOfThePrefixScript();
 };
 
 void TestWordList::beforeTheListIsBuilt()
@@ -510,3 +544,87 @@ void TestWordList::theWordModelGoesWithItsList()
 
 YAVO_TEST_MAIN(TestWordList)
 #include "tst_wordlist.moc"
+
+void TestWordList::eachScriptHasItsOwnWords_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("misspelled");
+
+    QTest::newRow("Kannada known") << kannadaKeelu << false;
+    QTest::newRow("Kannada unknown") << KA + SIGN_I + LA << true;
+    QTest::newRow("Telugu known") << teluguKeelu << false;
+    QTest::newRow("Telugu unknown") << teluguKilu << true;
+    QTest::newRow("Telugu of the user") << teluguOwn << false;
+    QTest::newRow("Hindi known") << hindiBhaarat << false;
+    QTest::newRow("Hindi unknown") << hindiBharat << true;
+    // The Kannada word's Telugu twin is no Telugu word.
+    QTest::newRow("Kannada word in Telugu letters") << QStringLiteral(u"\u0C15\u0C40\u0C32\u0C41\u0C02") << true;
+    // Checked as before, among the user's words.
+    QTest::newRow("script without a list") << oriyaWord << true;
+    QTest::newRow("digits") << QStringLiteral("1999") << false;
+    QTest::newRow("Kannada digits") << QStringLiteral(u"\u0CE7\u0CEF") << false;
+    QTest::newRow("Latin, as Kannada's list has none") << QStringLiteral("hello") << true;
+}
+
+void TestWordList::eachScriptHasItsOwnWords()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, misspelled);
+
+    TestSandbox sandbox;
+    AppDictFolder dct;
+    QVERIFY(writeScriptDictionaries(sandbox, dct));
+    Utils utils;
+    utils.completer();
+    QCOMPARE(utils.isMisspelled(word), misspelled);
+    // An ignored word of any script is not misspelled.
+    utils.ignoreWord(word);
+    QVERIFY(!utils.isMisspelled(word));
+}
+
+void TestWordList::suggestionsComeFromTheWordsScript()
+{
+    TestSandbox sandbox;
+    AppDictFolder dct;
+    QVERIFY(writeScriptDictionaries(sandbox, dct));
+    Utils utils;
+    utils.completer();
+    // The Kannada changes, made in the word's own block, find the Telugu
+    // and Hindi words; the Kannada list's word stays out.
+    QCOMPARE(utils.suggestions(teluguKilu), QStringList{teluguKeelu});
+    QCOMPARE(utils.suggestions(hindiBharat), QStringList{hindiBhaarat});
+    // Words that contain the word, from its script's list.
+    QCOMPARE(utils.suggestions(teluguMaata.left(2)), QStringList{teluguMaata});
+    // Kannada as before.
+    QCOMPARE(utils.suggestions(KA + SIGN_I + LA + QStringLiteral(u"\u0CC1")), QStringList{kannadaKeelu});
+    // A word added later joins its script's list.
+    const QString added = teluguMaata + QStringLiteral(u"\u0C32\u0C41");
+    utils.addWord(added);
+    QVERIFY(!utils.isMisspelled(added));
+    QCOMPARE(utils.suggestions(teluguMaata), (QStringList{teluguMaata, added}));
+}
+
+void TestWordList::completionOffersTheWordsOfThePrefixScript()
+{
+    TestSandbox sandbox;
+    AppDictFolder dct;
+    QVERIFY(writeScriptDictionaries(sandbox, dct));
+    Utils utils;
+    QCompleter *completer = utils.completer();
+    const auto offered = [completer](const QString &prefix) {
+        completer->setCompletionPrefix(prefix);
+        QStringList words;
+        for (bool more = completer->setCurrentRow(0); more; more = completer->setCurrentRow(completer->currentRow() + 1))
+            words << completer->currentCompletion();
+        return words;
+    };
+    QCOMPARE(offered(teluguIllu.left(2)), QStringList{teluguIllu});
+    QCOMPARE(offered(teluguOwn.left(2)), QStringList{teluguOwn});
+    QCOMPARE(offered(hindiGhar.left(1)), QStringList{hindiGhar});
+    QCOMPARE(offered(kannadaKeelu.left(2)), QStringList{kannadaKeelu});
+    // Back and forth between the scripts, each list keeps its words.
+    QCOMPARE(offered(teluguKeelu.left(1)), QStringList{teluguKeelu});
+    utils.addWord(teluguKeelu + QStringLiteral(u"\u0C32\u0C41"));
+    QCOMPARE(offered(teluguKeelu.left(1)), (QStringList{teluguKeelu, teluguKeelu + QStringLiteral(u"\u0C32\u0C41")}));
+    QVERIFY(!wordModel(utils)->stringList().contains(teluguIllu));
+}

@@ -1,6 +1,7 @@
 #include "app/documentadmission.h"
 
 #include "editor/unicodekaeditor.h"
+#include "formats/combiningruns.h"
 #include "formats/documentfile.h"
 #include "formats/docxreader.h"
 #include "formats/textadmission.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QStringList>
 #include <QMessageBox>
 #include <QTextDocument>
 
@@ -67,5 +69,17 @@ bool DocumentAdmission::admit(QFile *file, QWidget *parent)
 
 bool DocumentAdmission::cutBeforeLongParagraph(QTextDocument *document, QString *error)
 {
-    return TextAdmission::cutToCapacity(document, UnicodeKaEditor::maxDocumentHeight(), error);
+    // The marks first: a paragraph of few letters and many marks keeps its
+    // letters.
+    QStringList reasons;
+    const int marks = CombiningRuns::cut(document);
+    if (marks > 0)
+        reasons << CombiningRuns::cutText(marks);
+    QString excess;
+    if (!TextAdmission::cutToCapacity(document, UnicodeKaEditor::maxDocumentHeight(), &excess))
+        reasons << excess;
+    if (reasons.isEmpty())
+        return true;
+    *error = reasons.join(QLatin1Char(' '));
+    return false;
 }

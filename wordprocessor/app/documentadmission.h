@@ -40,9 +40,10 @@ public:
     // the user has been told why, or has said no to a large text.
     static bool admit(QFile *file, QWidget *parent);
 
-    // Removes the first paragraph beyond what a document may hold (too long
-    // to show, a line too many, or too far down to be laid out) and
-    // everything after it; false, with *error saying why, when there was one.
+    // Removes the combining marks past the bound of a run (CombiningRuns),
+    // then the first paragraph beyond what a document may hold (too long to
+    // show, a line too many, or too far down to be laid out) and everything
+    // after it; false, with *error saying why, when it removed anything.
     static bool cutBeforeLongParagraph(QTextDocument *document, QString *error);
 };
 

@@ -10,6 +10,7 @@
 #include "core/compositionstep.h"
 #include "core/indicchars.h"
 #include "core/keyboardlayouts.h"
+#include "formats/combiningruns.h"
 #include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
 #include "formats/resourcedocument.h"
@@ -936,7 +937,7 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
         return;
     }
     QMimeData admitted;
-    admitted.setText(admission.admitText(source->text(), &reason));
+    admitted.setText(admission.admitText(CombiningRuns::bounded(source->text()), &reason));
     QTextEdit::insertFromMimeData(&admitted);
     tellNotAdmitted(tr("Not all of the text was inserted."), reason);
 }

@@ -1,5 +1,6 @@
 #include "formats/html_reader.h"
 
+#include "formats/combiningruns.h"
 #include "formats/documentfile.h"
 #include "formats/htmlmarkup.h"
 #include "private/unicodetext_p.h"
@@ -42,7 +43,12 @@ void html_reader::readData(QIODevice *device)
         errorText = markup.refusal();
         if (errorText.isEmpty()) {
             markup.insert(cursor, [] { QCoreApplication::processEvents(); });
-            errorText = markup.cutReason();
+            QStringList reasons;
+            if (!markup.cutReason().isEmpty())
+                reasons << markup.cutReason();
+            if (markup.removedMarks() > 0)
+                reasons << CombiningRuns::cutText(markup.removedMarks());
+            errorText = reasons.join(QLatin1Char(' '));
         }
     }
     if (errorText.isEmpty())

@@ -1,8 +1,10 @@
 #include "formats/htmlmarkup.h"
 
+#include "formats/combiningruns.h"
 #include "formats/documentcapacity.h"
 #include "formats/resourcedocument.h"
 #include "formats/storabletext.h"
+#include "private/htmltablespans_p.h"
 #include "private/documentlimits_p.h"
 
 #include <QHash>
@@ -202,6 +204,52 @@ QString boundedLineHeights(const QString &html)
     return result;
 }
 
+// The markup without the combining marks past their bound in each run
+// (CombiningRuns), the marks written as themselves or as character
+// references. Tags are passed over: a run goes on through the elements that
+// format its marks. *removed counts the marks left out.
+QString markupWithBoundedMarks(const QString &html, int *removed)
+{
+    QString result;
+    int copied = 0;
+    int marks = 0;
+    const int n = html.size();
+    for (int i = 0; i < n;) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            const int end = tagEnd(html, i + 1);
+            if (end < 0)
+                break;
+            i = end + 1;
+            continue;
+        }
+        uint code = c.unicode();
+        int end = i + 1;
+        if (c.isHighSurrogate() && end < n && html.at(end).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, html.at(end));
+            ++end;
+        } else if (c == QLatin1Char('&') && i + 1 < n && html.at(i + 1) == QLatin1Char('#')
+                   && !characterReference(html, i, &code, &end)) {
+            code = c.unicode();
+            end = i + 1;
+        }
+        if (code >= 0x0300 && CombiningRuns::extendsCluster(code)) {
+            if (++marks > CombiningRuns::MaxMarks) {
+                result += html.midRef(copied, i - copied);
+                copied = end;
+                ++*removed;
+            }
+        } else {
+            marks = 0;
+        }
+        i = end;
+    }
+    if (copied == 0)
+        return html;
+    result += html.midRef(copied);
+    return result;
+}
+
 qint64 breakCharacters(const QString &html)
 {
     qint64 count = 0;
@@ -224,7 +272,8 @@ qint64 breakCharacters(const QString &html)
 
 HtmlMarkup::HtmlMarkup(const QString &markup)
 {
-    const QString html = boundedLineHeights(storableMarkup(markup));
+    const QString html = HtmlTableSpans::clamped(
+        markupWithBoundedMarks(boundedLineHeights(storableMarkup(markup)), &m_removedMarks));
     scan(html);
     // A style (white-space: pre, in an attribute or a style sheet) makes a
     // paragraph of every line of the text it applies to, which the count of

@@ -15,10 +15,12 @@ class QTextCursor;
 // time grows about fourfold with each level of tables nested in tables, and
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
-// become paragraphs of the cell around them, so the text stays), and markup
-// that would take too long to import is refused. Line heights are held to
-// ten lines (or a thousand pixels), and a paragraph too long to show is cut
-// with what follows it. What can be imported is cut
+// become paragraphs of the cell around them, so the text stays), column
+// spans are made to fit what their table holds (HtmlTableSpans), combining
+// marks past their bound are left out (CombiningRuns), and markup that would
+// take too long to import is refused. Line heights are held to ten lines
+// (or a thousand pixels), and a paragraph too long to show is cut with what
+// follows it. What can be imported is cut
 // into pieces at the paragraphs of the body, so that the event loop can run
 // between them; style sheets are kept to a budget, and the larger they are
 // the smaller the pieces.
@@ -45,6 +47,10 @@ public:
 
     // The markup with deeply nested tables flattened.
     QString html() const { return m_html; }
+
+    // How many combining marks past their bound (CombiningRuns) the markup
+    // leaves out.
+    int removedMarks() const { return m_removedMarks; }
 
     // Imports the markup at the cursor, as one insertHtml() would, piece by
     // piece; `between` runs after every piece but the last. The head's
@@ -74,6 +80,7 @@ private:
     qint64 m_cells = 0;
     qint64 m_lines = 0;
     bool m_cut = false;
+    int m_removedMarks = 0;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
+#include "private/tablelines_p.h"
 #include "private/xmlpart_p.h"
 #include "private/xmltext_p.h"
 #include "private/zippackage_p.h"
@@ -597,6 +598,7 @@ void OdtReader::readTable()
     --m_tableDepth;
     if (!table.table)
         return;
+    dropSpannedOnly(table);
     // Spanned cells are joined once all cells hold their text: a joined
     // cell keeps the text of the cells it takes in.
     for (const QRect &span : qAsConst(table.spans))
@@ -690,6 +692,7 @@ void OdtReader::readTableCell(Table &table, bool covered)
             if (rows > 1 || columns > 1)
                 table.spans.append(QRect(column, row, columns, rows));
             table.cell = table.table->cellAt(row, column);
+            table.starts.append(QPoint(column, row));
             table.column = column + columns;
             placed = true;
         }
@@ -747,6 +750,40 @@ bool OdtReader::growTable(Table &table, int rows, int columns)
     if (columns > table.table->columns())
         table.table->appendColumns(columns - table.table->columns());
     return true;
+}
+
+// A row or column that only spans reach holds nothing: a span of a million
+// columns would have the table laid out a million columns wide for one
+// cell. The rows kept are those the table has rows for, the columns those
+// it declares, as many as it has cells, and those a cell starts in. Done
+// before the cells are joined, while every cell is one grid place.
+void OdtReader::dropSpannedOnly(Table &table)
+{
+    TableLines rows;
+    TableLines columns;
+    rows.keepFirst(table.row + 1);
+    columns.keepFirst(qMax(table.declaredColumns, table.starts.size()));
+    for (const QPoint &start : qAsConst(table.starts)) {
+        rows.keep(start.y());
+        columns.keep(start.x());
+    }
+    const auto dropFrom = [](const TableLines &lines, int count, const auto &remove) {
+        for (int end = count; end > 0;) {
+            int first = end;
+            while (first > 0 && !lines.isKept(first - 1))
+                --first;
+            if (first < end)
+                remove(first, end - first);
+            end = first - 1;
+        }
+    };
+    QTextTable *grid = table.table;
+    dropFrom(columns, grid->columns(), [grid](int first, int count) { grid->removeColumns(first, count); });
+    dropFrom(rows, grid->rows(), [grid](int first, int count) { grid->removeRows(first, count); });
+    for (QRect &span : table.spans) {
+        span = QRect(columns.placeOf(span.x()), rows.placeOf(span.y()), columns.spanOf(span.x(), span.width()),
+                     rows.spanOf(span.y(), span.height()));
+    }
 }
 
 void OdtReader::readParagraph(int level)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPoint>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -64,6 +65,8 @@ private:
         QTextTableCell cell;
         QSet<qint64> covered;
         QVector<QRect> spans;
+        // Where each cell placed starts (column, row).
+        QVector<QPoint> starts;
     };
 
     void readZip(QIODevice *device);
@@ -84,6 +87,9 @@ private:
     void readTableCell(Table &table, bool covered);
     void readStrayElement(Table &table);
     bool growTable(Table &table, int rows, int columns);
+    // Drops the rows and columns that only spans reach, and fits the spans
+    // to those left.
+    static void dropSpannedOnly(Table &table);
     void readParagraph(int level);
     void readSpan();
     void readNote();

@@ -1,0 +1,42 @@
+#ifndef YAVO_COMBININGRUNS_H
+#define YAVO_COMBININGRUNS_H
+
+#include <QCoreApplication>
+#include <QString>
+
+class QTextDocument;
+
+// How many combining marks may follow one character. Qt shapes a character
+// and every mark after it as one cluster, whole, for each position of the
+// caret in it: a line of one letter and 65,000 accents keeps the window
+// busy at every blink of the caret. An Indic syllable carries a handful of
+// marks (vowel sign, nukta, anusvara, a joiner); the bound lies far above,
+// and what a document holds past it is left out, the characters the marks
+// follow all kept. A run of marks counts the joiners among them too.
+class CombiningRuns
+{
+    Q_DECLARE_TR_FUNCTIONS(CombiningRuns)
+
+public:
+    CombiningRuns() = delete;
+
+    static constexpr int MaxMarks = 32;
+
+    // Whether the code point extends the cluster before it: a combining
+    // mark, or a zero-width joiner or non-joiner.
+    static bool extendsCluster(uint code);
+
+    // The text without the marks past MaxMarks in each run; the text itself
+    // (no copy) when it has none. *removed, if asked for, counts them.
+    static QString bounded(const QString &text, int *removed = nullptr);
+
+    // Removes the marks past MaxMarks in every run of the paragraphs from
+    // the one at `from` to the one at `to` (-1: to the end), in one edit
+    // block; returns how many it removed.
+    static int cut(QTextDocument *document, int from = 0, int to = -1);
+
+    // Why the text read is not the file's, when marks were removed.
+    static QString cutText(int removed);
+};
+
+#endif
