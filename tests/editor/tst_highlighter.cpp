@@ -46,6 +46,8 @@ private slots:
     void textWhoseUnderlinesWidenItsLinesIsLaidOutOnce();
     void farTextIsCheckedBeforeTheViewShowsIt_data();
     void farTextIsCheckedBeforeTheViewShowsIt();
+    void anEmptiedParagraphKeepsItsLine_data();
+    void anEmptiedParagraphKeepsItsLine();
     void doubleClickHandsOverTheSuggestionOnce();
 };
 
@@ -842,6 +844,53 @@ void TestHighlighter::farTextIsCheckedBeforeTheViewShowsIt()
     QCOMPARE(scrollAndLook(scrollBar->maximum() / 2), QStringList());
     QCOMPARE(scrollAndLook(scrollBar->maximum()), QStringList());
     QCOMPARE(scrollAndLook(0), QStringList());
+}
+
+void TestHighlighter::anEmptiedParagraphKeepsItsLine_data()
+{
+    QTest::addColumn<int>("paragraph");
+    QTest::addColumn<bool>("qtLayout");
+    for (const bool qtLayout : {false, true}) {
+        const char *layout = qtLayout ? ", Qt's own layout" : "";
+        QTest::addRow("the first paragraph%s", layout) << 0 << qtLayout;
+        QTest::addRow("a later paragraph%s", layout) << 1 << qtLayout;
+    }
+}
+
+// A paragraph whose only word, underlined, is taken away is laid out again
+// for the underline it lost: the layout asked for that must leave it a line,
+// or the paragraph (and the text cursor in it) is not shown.
+void TestHighlighter::anEmptiedParagraphKeepsItsLine()
+{
+    QFETCH(int, paragraph);
+    QFETCH(bool, qtLayout);
+    if (qtLayout)
+        qputenv("YAVO_QT_PUBLIC_ONLY", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YAVO_QT_PUBLIC_ONLY"); });
+    LongDocumentEditor shown(0);
+    UnicodeKaEditor &editor = shown.editor;
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTextDocument *doc = editor.document();
+    editor.setPlainText(QStringLiteral("bad\nbad\nok"));
+    QVERIFY(waitForSpellCheck(doc));
+    const QTextBlock block = doc->findBlockByNumber(paragraph);
+    QCOMPARE(spellUnderlines(block).size(), 1);
+
+    QTextCursor word(block);
+    word.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    word.removeSelectedText();
+    // Until the highlighter's timers are done (those of Qt's own layout wait
+    // for it to reach the end); a watchdog stops a run that never is.
+    const auto *highlighter = doc->findChild<Highlighter *>();
+    const auto busy = [highlighter] {
+        const QList<QTimer *> timers = highlighter->findChildren<QTimer *>();
+        return std::any_of(timers.cbegin(), timers.cend(), [](const QTimer *timer) { return timer->isActive(); });
+    };
+    for (int pass = 0; pass < 1000 && busy(); ++pass)
+        QTest::qWait(10);
+    QVERIFY(!busy());
+    QCOMPARE(spellUnderlines(block), QStringList());
+    QCOMPARE(block.layout()->lineCount(), 1);
 }
 
 void TestHighlighter::doubleClickHandsOverTheSuggestionOnce()

@@ -591,7 +591,12 @@ void Highlighter::layOutWaiting()
         // Edits since may have moved the text: what is marked stays in it.
         const int end = doc->characterCount() - 1;
         const int from = qMin(int(m_layoutWaitFrom), end);
-        doc->markContentsDirty(from, qMin(int(m_layoutWaitTo), end) - from);
+        // Qt's layout drops the lines of the paragraph where a change of no
+        // length lies (an empty paragraph, up to its separator) but lays
+        // nothing out again where a frame starts: the document's first
+        // paragraph would be left without a line, not shown. Such a change
+        // takes the separator along, and with it the next paragraph.
+        doc->markContentsDirty(from, qMax(1, qMin(int(m_layoutWaitTo), end) - from));
         m_underlineChangePending = false;
     }
     m_layoutWaitFrom = m_layoutWaitTo = -1;
