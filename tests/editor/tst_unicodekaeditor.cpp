@@ -8,6 +8,7 @@
 
 #include "compositioncases.h"
 #include "hexcodes.h"
+#include "listwork.h"
 #include "spellunderlines.h"
 #include "tablenesting.h"
 #include "testmain.h"
@@ -64,6 +65,7 @@ private slots:
     void imageDataIsAcceptedButInsertsNothing();
     void pastedHtmlIsBounded_data();
     void pastedHtmlIsBounded();
+    void pastedLongListTakesLinearWork();
     void defaultSettingsSetKannadaAndPhonetic();
     void scrollBarOnlyForTextOutOfView();
 };
@@ -727,7 +729,7 @@ void TestUnicodeKaEditor::pastedHtmlIsBounded_data()
 
     QTest::newRow("a table") << "text/html" << nestedTablesHtml(1) << 1 << "x";
     QTest::newRow("tables 24 deep") << "text/html" << nestedTablesHtml(24) << 8 << "x";
-    QTest::newRow("tables 4,000 deep") << "text/html" << nestedTablesHtml(4000) << 8 << "x";
+    QTest::newRow("tables 4,000 deep") << "text/html" << nestedTablesHtml(4000) << 0 << "x";
     QTest::newRow("tables 24 deep as the editor's own rich text") << "application/x-qrichtext" << nestedTablesHtml(24) << 8 << "x";
     QTest::newRow("20,000 cells come as text")
         << "text/html" << tableOfCellsHtml(100, 200)
@@ -759,6 +761,34 @@ void TestUnicodeKaEditor::pastedHtmlIsBounded()
     editor.insertFromMimeData(&data);
     QCOMPARE(tableDepth(editor.document()->rootFrame()), depth);
     QCOMPARE(editor.toPlainText().trimmed(), text);
+}
+
+// A pasted list of 20,000 items froze the window for over 30 seconds: Qt's
+// text edit imports it into a document of its own, where each item looks
+// at all those before it.
+void TestUnicodeKaEditor::pastedLongListTakesLinearWork()
+{
+    struct Paster : UnicodeKaEditor
+    {
+        using UnicodeKaEditor::UnicodeKaEditor;
+        using UnicodeKaEditor::insertFromMimeData;
+    };
+    const int items = 20000;
+    Utils utils;
+    Paster editor(&utils, 9, 0);
+    editor.setPlainText(QStringLiteral("before"));
+    editor.moveCursor(QTextCursor::End);
+    QMimeData data;
+    data.setHtml(QString::fromLatin1(longListHtml(items)));
+    editor.insertFromMimeData(&data);
+    const ListWork work(editor.document());
+    QCOMPARE(work.items, items);
+    QVERIFY2(work.excess(editor.document()).isEmpty(), qPrintable(work.excess(editor.document())));
+    QVERIFY(editor.toPlainText().startsWith(QStringLiteral("beforeitem 1\nitem 2\n")));
+    QVERIFY(editor.toPlainText().endsWith(QStringLiteral("\nitem 20000")));
+    // One step takes the paste back.
+    editor.document()->undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("before"));
 }
 
 void TestUnicodeKaEditor::defaultSettingsSetKannadaAndPhonetic()

@@ -12,6 +12,7 @@
 #include "core/indictransliterator.h"
 #include "core/sharedsettings.h"
 #include "core/userdatafolder.h"
+#include "editor/editordocument.h"
 #include "editor/unicodekaeditor.h"
 #include "formats/documentfile.h"
 #include "formats/formatmanager.h"
@@ -433,7 +434,7 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
 
     // The document is read on its own, with no layout attached; the editor
     // then takes it over whole and lays it out lazily once shown.
-    QScopedPointer<QTextDocument> read(new QTextDocument);
+    QScopedPointer<QTextDocument> read(new EditorDocument);
     read->setUndoRedoEnabled(false);
     // Its text is reckoned in the font it is shown in.
     read->setDefaultFont(editor->document()->defaultFont());
@@ -587,7 +588,7 @@ QString TabWidget::convertScript(const QString &text, int language, int keyboard
 QTextDocument *TabWidget::convertedDocument(const QString &text, int language)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto *doc = new QTextDocument;
+    auto *doc = new EditorDocument;
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
     const QStringList lines = text.split(QLatin1Char('\n'));

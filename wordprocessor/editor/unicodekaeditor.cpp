@@ -1,5 +1,6 @@
 #include "editor/unicodekaeditor.h"
 
+#include "editor/editordocument.h"
 #include "editor/editorowner.h"
 #include "editor/highlighter.h"
 #include "private/completerkeys_p.h"
@@ -139,6 +140,9 @@ void UnicodeKaEditor::init()
     m_textCodec = QTextCodec::codecForName(m_encodingName.toLocal8Bit());
     m_workingDir = QDir::homePath();
     m_bufferTimer = new QTimer(this);
+    auto *ownDocument = new EditorDocument(this);
+    ownDocument->setDefaultFont(document()->defaultFont());
+    setDocument(ownDocument);
     QAbstractTextDocumentLayout *layout = InPlaceLayout::create(document());
     layout->setPaintDevice(document()->documentLayout()->paintDevice());
     document()->setDocumentLayout(layout);
@@ -232,8 +236,8 @@ void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
     // before the old document is deleted.
     if (m_highlighter)
         m_highlighter->setParent(doc);
-    // The editor's first document is its text control's, which deletes it
-    // here; one taken over before is the editor's own.
+    // The editor's documents are its own, the first made at its start and
+    // each taken over since: the text control leaves them to it.
     const bool ownsOld = old->parent() == this;
     {
         // Giving the document a layout reports its whole text as changed;
@@ -1000,9 +1004,18 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
         return;
     }
     const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText)) : source->html());
+    if (markup.refusal().isEmpty() && fitsBelowHeightLimit(markup)) {
+        // Not through the text edit: it imports into a plain document of its
+        // own, whose lists cost the square of their length.
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        markup.insert(cursor);
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        return;
+    }
     QMimeData bounded;
-    if (markup.refusal().isEmpty() && fitsBelowHeightLimit(markup))
-        bounded.setHtml(markup.html());
     if (source->hasText())
         bounded.setText(StorableText::cleaned(source->text()));
     QTextEdit::insertFromMimeData(&bounded);
@@ -1010,7 +1023,7 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
 
 bool UnicodeKaEditor::fitsBelowHeightLimit(const HtmlMarkup &markup) const
 {
-    QTextDocument pasted;
+    ListDocument pasted;
     pasted.setDefaultFont(document()->defaultFont());
     QTextCursor cursor(&pasted);
     markup.insert(cursor);

@@ -1,13 +1,18 @@
 #include "formats/htmlmarkup.h"
 
+#include "formats/listdocument.h"
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
+#include "private/wholefragment_p.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+
+#include <memory>
 
 namespace {
 
@@ -165,7 +170,19 @@ qint64 breakCharacters(const QString &html)
 HtmlMarkup::HtmlMarkup(const QString &markup)
 {
     const QString html = storableMarkup(markup);
-    scan(html);
+    QSet<int> costlyTables;
+    scan(html, {}, &costlyTables);
+    // Tables found to cost too much are flattened whole on a second pass.
+    if (!costlyTables.isEmpty()) {
+        m_html.clear();
+        m_pieceStarts.clear();
+        m_headEnd = 0;
+        m_depth = 0;
+        m_paragraphs = 0;
+        m_blocks = 0;
+        m_cells = 0;
+        scan(html, costlyTables, nullptr);
+    }
     // A style (white-space: pre, in an attribute or a style sheet) makes a
     // paragraph of every line of the text it applies to, which the count of
     // elements does not follow.
@@ -178,12 +195,37 @@ HtmlMarkup::HtmlMarkup(const QString &markup)
 // element of its name and those inside it, and an end tag without an open
 // element of its name closes nothing), how many paragraphs and table cells
 // it makes (block elements, and the lines of preformatted text). Meanwhile
-// copies the markup with tables nested too deeply flattened, and notes where
-// pieces may start. Stops once the depth passes the limit.
-void HtmlMarkup::scan(const QString &html)
+// copies the markup with tables nested too deeply flattened, and those that
+// start at `costlyTables` flattened whole, cuts lists longer than Qt's own
+// lists take in good time, and notes where pieces may start; the outermost
+// tables that cost Qt's layout too much go into *costlyFound. Stops once the
+// depth passes the limit.
+void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<int> *costlyFound)
 {
     QVector<QString> open;
     QHash<QString, int> openCount;
+    // The lists open, innermost last, with the items each has had since it
+    // (or its last part) started.
+    struct OpenList
+    {
+        int depth;
+        QString name;
+        QString startTag;
+        int items;
+    };
+    QVector<OpenList> lists;
+    const int maxListItems = ListDocument::maxImportedListLength();
+    // The outermost table open: where it starts, what it costs Qt's layout
+    // so far, and whether it is flattened whole for its cost.
+    int tableStart = -1;
+    qint64 tableCost = 0;
+    bool flattenedWhole = false;
+    const auto noteTableCost = [&] {
+        if (costlyFound && tableStart >= 0 && tableCost > DocumentLimits::MaxTableLayoutCost)
+            costlyFound->insert(tableStart);
+        tableStart = -1;
+        flattenedWhole = false;
+    };
     int copied = 0;
     const auto copyTo = [&](int end) {
         if (end <= copied)
@@ -222,13 +264,25 @@ void HtmlMarkup::scan(const QString &html)
         textStart = i;
 
         const int tables = openCount.value(QStringLiteral("table")) + (!closing && name == QLatin1String("table"));
-        const bool flattened = tables > DocumentLimits::MaxTableNesting;
+        if (tables == 1 && !closing && name == QLatin1String("table")) {
+            tableStart = tagStart;
+            tableCost = 0;
+            flattenedWhole = costlyTables.contains(tagStart);
+        }
+        const bool flattened = flattenedWhole || tables > DocumentLimits::MaxTableNesting;
         if (!closing && isOneOf(name, BlockElements)) {
             ++m_paragraphs;
             ++m_blocks;
-            if ((name == QLatin1String("td") || name == QLatin1String("th")) && !flattened)
+            if ((name == QLatin1String("td") || name == QLatin1String("th")) && tables <= DocumentLimits::MaxTableNesting)
                 ++m_cells;
-            const int outerElements = openCount.value(QStringLiteral("html")) + openCount.value(QStringLiteral("body"));
+            // Paragraphs of tables flattened for their depth stay in the
+            // cell around them.
+            if (tables > 0)
+                tableCost += qint64(1) << (qMin(tables, DocumentLimits::MaxTableNesting) - 1);
+            // The elements open are those around the body and the tables
+            // flattened, which are no longer there.
+            const int outerElements = openCount.value(QStringLiteral("html")) + openCount.value(QStringLiteral("body"))
+                    + (flattenedWhole ? openCount.value(QStringLiteral("table")) : 0);
             if (isOneOf(name, PieceElements) && open.size() == outerElements) {
                 copyTo(tagStart);
                 m_pieceStarts.append(m_html.size());
@@ -242,6 +296,16 @@ void HtmlMarkup::scan(const QString &html)
                 if (name == QLatin1String("table") || (cell && !closing))
                     m_html += QLatin1String("<p>");
                 copied = i;
+            }
+        }
+        if (!closing && name == QLatin1String("li") && !lists.isEmpty()) {
+            // A list too long goes on as a new one, where it can close
+            // with nothing else open in it.
+            OpenList &list = lists.last();
+            if (++list.items > maxListItems && list.depth == open.size()) {
+                copyTo(tagStart);
+                m_html += QLatin1String("</") + list.name + QLatin1Char('>') + list.startTag;
+                list.items = 1;
             }
         }
         if (m_pieceStarts.isEmpty()
@@ -261,6 +325,10 @@ void HtmlMarkup::scan(const QString &html)
                 if (innermost == name)
                     break;
             }
+            while (!lists.isEmpty() && lists.last().depth > open.size())
+                lists.removeLast();
+            if (name == QLatin1String("table") && openCount.value(name) == 0)
+                noteTableCost();
             continue;
         }
         if (html.at(end - 1) == QLatin1Char('/'))
@@ -281,10 +349,13 @@ void HtmlMarkup::scan(const QString &html)
         }
         open.append(name);
         ++openCount[name];
+        if (name == QLatin1String("ol") || name == QLatin1String("ul"))
+            lists.append({open.size(), name, html.mid(tagStart, i - tagStart), 0});
         m_depth = qMax(m_depth, open.size());
         if (m_depth > DocumentLimits::MaxHtmlNesting)
             break;
     }
+    noteTableCost();
     copyTo(html.size());
 }
 
@@ -327,10 +398,6 @@ QVector<int> HtmlMarkup::cuts() const
 void HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &between) const
 {
     const QVector<int> starts = cuts();
-    if (starts.isEmpty()) {
-        cursor.insertHtml(m_html);
-        return;
-    }
     const QString head = m_html.left(m_headEnd);
     int from = 0;
     for (int n = 0; n <= starts.size(); ++n) {
@@ -348,14 +415,14 @@ void HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &betwee
         // A piece imported as a document of its own keeps the formats of its
         // first paragraph, which one inserted at the cursor would give up to
         // the paragraph it is inserted into.
-        QTextDocument imported;
-        imported.setHtml(piece);
+        auto imported = std::make_unique<ListDocument>();
+        imported->setHtml(piece);
         if (n > 0) {
             if (between)
                 between();
-            cursor.insertBlock(imported.begin().blockFormat(), imported.begin().charFormat());
+            cursor.insertBlock(imported->begin().blockFormat(), imported->begin().charFormat());
         }
-        cursor.insertFragment(QTextDocumentFragment(&imported));
+        cursor.insertFragment(WholeFragment::of(std::move(imported)));
         from = to;
     }
 }

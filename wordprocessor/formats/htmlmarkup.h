@@ -2,6 +2,7 @@
 #define YAVO_HTMLMARKUP_H
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -14,10 +15,13 @@ class QTextCursor;
 // time grows about fourfold with each level of tables nested in tables, and
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
-// become paragraphs of the cell around them, so the text stays), and markup
-// that would take too long to import is refused. What can be imported is cut
-// into pieces at the paragraphs of the body, so that the event loop can run
-// between them.
+// become paragraphs of the cell around them, so the text stays), a table
+// that would take Qt's layout too long is flattened whole, a list longer than
+// the lists of the document it goes into take in good time
+// (ListDocument::maxImportedListLength) goes on as a new list of the same
+// kind, and markup that would take too long to import is refused. What can
+// be imported is cut into pieces at the paragraphs of the body, so that the
+// event loop can run between them.
 class HtmlMarkup
 {
     Q_DECLARE_TR_FUNCTIONS(HtmlMarkup)
@@ -42,7 +46,7 @@ public:
     void insert(QTextCursor &cursor, const std::function<void()> &between = {}) const;
 
 private:
-    void scan(const QString &html);
+    void scan(const QString &html, const QSet<int> &costlyTables, QSet<int> *costlyFound);
     QVector<int> cuts() const;
 
     QString m_html;
