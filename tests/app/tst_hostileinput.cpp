@@ -485,7 +485,7 @@ void tst_HostileInput::longHtmlListOpensInLinearWork()
     const QTextDocument *document = tabs()->editorAtIndex(0)->document();
     const ListWork work(document);
     QCOMPARE(work.items, items);
-    QVERIFY2(work.excess(document).isEmpty(), qPrintable(work.excess(document)));
+    QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
     QCOMPARE(document->lastBlock().text(), QStringLiteral("item 20000"));
 }
 

@@ -783,8 +783,8 @@ void TestUnicodeKaEditor::pastedLongListTakesLinearWork()
     editor.insertFromMimeData(&data);
     const ListWork work(editor.document());
     QCOMPARE(work.items, items);
-    QVERIFY2(work.excess(editor.document()).isEmpty(), qPrintable(work.excess(editor.document())));
-    QVERIFY(editor.toPlainText().startsWith(QStringLiteral("beforeitem 1\nitem 2\n")));
+    QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
+    QVERIFY(editor.toPlainText().startsWith(QStringLiteral("before\nitem 1\nitem 2\n")));
     QVERIFY(editor.toPlainText().endsWith(QStringLiteral("\nitem 20000")));
     // One step takes the paste back.
     editor.document()->undo();

@@ -409,7 +409,7 @@ void TestUnicodeKaEditorFormat::listStyleOnManyLinesTakesLinearWork()
     {
         const ListWork work(document);
         QCOMPARE(work.items, lines);
-        QVERIFY2(work.excess(document).isEmpty(), qPrintable(work.excess(document)));
+        QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
     }
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         QCOMPARE(int(block.textList()->format().style()), int(QTextListFormat::ListDisc));
@@ -420,7 +420,7 @@ void TestUnicodeKaEditorFormat::listStyleOnManyLinesTakesLinearWork()
     document->redo();
     const ListWork work(document);
     QCOMPARE(work.items, lines);
-    QVERIFY2(work.excess(document).isEmpty(), qPrintable(work.excess(document)));
+    QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
 }
 
 void TestUnicodeKaEditorFormat::insertsATable()

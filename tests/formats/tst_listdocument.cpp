@@ -309,7 +309,7 @@ void TestListDocument::longListImportsInLinearWork()
 
     const ListWork work(&document);
     QCOMPARE(work.items, items);
-    QVERIFY2(work.excess(&document).isEmpty(), qPrintable(work.excess(&document)));
+    QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
     if (ListDocument::hasIncrementalLists(&document)) {
         QCOMPARE(work.lists, 1);
         const QTextBlock last = document.lastBlock();

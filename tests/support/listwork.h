@@ -27,7 +27,8 @@ struct ListWork
 {
     int lists = 0;
     int items = 0;
-    int longest = 0;
+    // The most items of a list of Qt's own.
+    int longestPlain = 0;
     // Items looked at by the document's incremental lists.
     qint64 visited = 0;
 
@@ -43,26 +44,26 @@ struct ListWork
                 continue;
             seen.insert(list);
             ++lists;
-            longest = qMax(longest, list->count());
             if (const auto *incremental = qobject_cast<IncrementalList *>(list))
                 visited += incremental->itemsVisited();
+            else
+                longestPlain = qMax(longestPlain, list->count());
         }
     }
 
     // Why the work is more than linear in the items, empty when it is not:
     // incremental lists look at a few items for each (the place of an item
-    // found by halving); Qt's own are kept short.
-    QString excess(const QTextDocument *document) const
+    // found by halving); Qt's own, which look at all their items for each,
+    // are kept short.
+    QString excess() const
     {
-        if (ListDocument::hasIncrementalLists(document)) {
-            const qint64 bound = qint64(items) * (4 + qint64(std::ceil(std::log2(items + 1))));
-            if (visited > bound)
-                return QStringLiteral("%1 items looked at for %2 items").arg(visited).arg(items);
-            return QString();
-        }
-        const int maxLength = ListDocument::maxListLength(document);
-        if (longest > maxLength)
-            return QStringLiteral("a list of %1 items of Qt's own, longer than %2").arg(longest).arg(maxLength);
+        const qint64 bound = qint64(items) * (4 + qint64(std::ceil(std::log2(items + 1))));
+        if (visited > bound)
+            return QStringLiteral("%1 items looked at for %2 items").arg(visited).arg(items);
+        if (longestPlain > ListDocument::maxPlainListLength())
+            return QStringLiteral("a list of %1 items of Qt's own, longer than %2")
+                    .arg(longestPlain)
+                    .arg(ListDocument::maxPlainListLength());
         return QString();
     }
 };

@@ -7,11 +7,12 @@
 // Qt's list marks every one of its items for a new number at each item
 // added or taken away, so a list made item by item (opened, pasted, given
 // a style over a selection) costs the square of its length: 20,000 items
-// took 18 seconds. This one marks the items whose number changes, those
-// from the item on, and finds an item's place by halving. Items are
-// numbered as Qt numbers them: its list of items is Qt's own, kept in the
-// same order. It reaches that list through Qt's private classes, so it is
-// made only where QtPrivateGuard allows (see ListDocument).
+// took 18 seconds. This one finds an item's place by halving, and marks
+// in two steps the span of text that Qt's marks of every item come to.
+// Items are numbered as Qt numbers them: its list of items is Qt's own,
+// kept in the same order. It reaches that list through Qt's private
+// classes, so it is made only where QtPrivateGuard allows (see
+// ListDocument).
 class IncrementalList : public QTextList
 {
     Q_OBJECT

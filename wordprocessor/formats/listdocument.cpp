@@ -20,12 +20,17 @@ bool ListDocument::hasIncrementalLists(const QTextDocument *document)
 
 int ListDocument::maxListLength(const QTextDocument *document)
 {
-    return hasIncrementalLists(document) ? std::numeric_limits<int>::max() : maxImportedListLength();
+    return hasIncrementalLists(document) ? std::numeric_limits<int>::max() : maxPlainListLength();
 }
 
 int ListDocument::maxImportedListLength()
 {
-    return QtPrivateGuard::allowed() ? std::numeric_limits<int>::max() : DocumentLimits::MaxPlainListItems;
+    return QtPrivateGuard::allowed() ? std::numeric_limits<int>::max() : maxPlainListLength();
+}
+
+int ListDocument::maxPlainListLength()
+{
+    return DocumentLimits::MaxPlainListItems;
 }
 
 QTextObject *ListDocument::createObject(const QTextFormat &format)

@@ -25,6 +25,8 @@ public:
     // a document with incremental lists only where Qt's private classes may
     // be used.
     static int maxImportedListLength();
+    // The most items a list of Qt's own is to have.
+    static int maxPlainListLength();
 
 protected:
     QTextObject *createObject(const QTextFormat &format) override;
