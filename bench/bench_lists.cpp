@@ -101,13 +101,20 @@ void BM_ListStyleOnLines(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         UnicodeKaEditor editor(&utils, 9, 0);
-        // The editor's documents before theirs were made incremental.
+        // The editor's documents before theirs were made incremental, and
+        // the list style made one list of the selection.
         if (lists == QtLists)
             editor.setDocument(new QTextDocument(&editor));
         editor.setPlainText(text);
         editor.selectAll();
         state.ResumeTiming();
-        editor.slotTextStyle(1);
+        if (lists == QtLists) {
+            QTextListFormat format;
+            format.setStyle(QTextListFormat::ListDisc);
+            editor.textCursor().createList(format);
+        } else {
+            editor.slotTextStyle(1);
+        }
         editor.document()->undo();
         benchmark::DoNotOptimize(editor.document()->blockCount());
     }
@@ -116,6 +123,7 @@ BENCHMARK(BM_ListStyleOnLines)
         ->ArgNames({"lines", "lists"})
         ->Args({5000, QtLists})
         ->Args({10000, QtLists})
+        ->Args({20000, QtLists})
         ->Args({20000, QtPrivateRefused})
         ->Args({20000, Incremental})
         ->Args({100000, Incremental})
