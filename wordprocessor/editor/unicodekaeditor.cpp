@@ -140,11 +140,13 @@ void UnicodeKaEditor::init()
     m_textCodec = QTextCodec::codecForName(m_encodingName.toLocal8Bit());
     m_workingDir = QDir::homePath();
     m_bufferTimer = new QTimer(this);
+    // The text control's own document is set up as the text edit draws it.
+    QPaintDevice *paintDevice = document()->documentLayout()->paintDevice();
     auto *ownDocument = new EditorDocument(this);
     ownDocument->setDefaultFont(document()->defaultFont());
     setDocument(ownDocument);
     QAbstractTextDocumentLayout *layout = InPlaceLayout::create(document());
-    layout->setPaintDevice(document()->documentLayout()->paintDevice());
+    layout->setPaintDevice(paintDevice);
     document()->setDocumentLayout(layout);
     document()->setDocumentMargin(documentMargin);
     // The text wraps at the viewport's width: a scroll bar that came and
