@@ -3,6 +3,7 @@
 #include "editor/unicodekaeditor.h"
 #include "formats/documentfile.h"
 
+#include "listwork.h"
 #include "modalanswerer.h"
 #include "officetestutil.h"
 #include "pipewatchdog.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void combiningRunsAreCutWhenOpened();
     void tableSpansFitTheTableWhenOpened_data();
     void tableSpansFitTheTableWhenOpened();
+    void longHtmlListOpensInLinearWork();
 
 private:
     QString make(Input input, const QString &name, const QByteArray &bytes, qint64 size);
@@ -600,4 +602,20 @@ void tst_HostileInput::tableSpansFitTheTableWhenOpened()
 }
 
 YAVO_TEST_MAIN(tst_HostileInput)
+// An HTML list of 20,000 items froze the window for 22 seconds as it
+// opened: each item looked at all those before it.
+void tst_HostileInput::longHtmlListOpensInLinearWork()
+{
+    const int items = 20000;
+    const QString path = make(Input::Bytes, QStringLiteral("list.html"), longListHtml(items), 0);
+    QVERIFY(!path.isEmpty());
+    tabs()->openFile(path);
+    QCOMPARE(tabs()->count(), 1);
+    const QTextDocument *document = tabs()->editorAtIndex(0)->document();
+    const ListWork work(document);
+    QCOMPARE(work.items, items);
+    QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
+    QCOMPARE(document->lastBlock().text(), QStringLiteral("item 20000"));
+}
+
 #include "tst_hostileinput.moc"

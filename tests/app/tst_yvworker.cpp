@@ -99,7 +99,7 @@ void TestYvWorker::clipboardHtmlIsBounded_data()
 
     QTest::newRow("tables 4,000 deep")
         << QStringLiteral("<table><tr><td>").repeated(4000) + nudiKannada + QStringLiteral("</td></tr></table>").repeated(4000)
-        << 8 << QStringLiteral("ಕನ್ನಡ");
+        << 0 << QStringLiteral("ಕನ್ನಡ");
     QTest::newRow("20,000 cells")
         << QStringLiteral("<table>")
                + (QStringLiteral("<tr>") + (QStringLiteral("<td>") + nudiKannada + QStringLiteral("</td>")).repeated(200)

@@ -9,6 +9,7 @@
 
 #include "compositioncases.h"
 #include "hexcodes.h"
+#include "listwork.h"
 #include "modalanswerer.h"
 #include "spellunderlines.h"
 #include "tablenesting.h"
@@ -73,6 +74,7 @@ private slots:
     void formatThatMakesTheTextTooTallIsTakenBack();
     void pastedCombiningRunsAreCut_data();
     void pastedCombiningRunsAreCut();
+    void pastedLongListTakesLinearWork();
     void defaultSettingsSetKannadaAndPhonetic();
     void scrollBarOnlyForTextOutOfView();
 };
@@ -736,7 +738,7 @@ void TestUnicodeKaEditor::pastedHtmlIsBounded_data()
 
     QTest::newRow("a table") << "text/html" << nestedTablesHtml(1) << 1 << "x";
     QTest::newRow("tables 24 deep") << "text/html" << nestedTablesHtml(24) << 8 << "x";
-    QTest::newRow("tables 4,000 deep") << "text/html" << nestedTablesHtml(4000) << 8 << "x";
+    QTest::newRow("tables 4,000 deep") << "text/html" << nestedTablesHtml(4000) << 0 << "x";
     QTest::newRow("tables 24 deep as the editor's own rich text") << "application/x-qrichtext" << nestedTablesHtml(24) << 8 << "x";
     QTest::newRow("20,000 cells come as text")
         << "text/html" << tableOfCellsHtml(100, 200)
@@ -949,6 +951,34 @@ void TestUnicodeKaEditor::pastedCombiningRunsAreCut()
     QCOMPARE(editor.toPlainText(), expected);
     editor.undo();
     QCOMPARE(editor.toPlainText(), QString());
+}
+
+// A pasted list of 20,000 items froze the window for over 30 seconds: Qt's
+// text edit imports it into a document of its own, where each item looks
+// at all those before it.
+void TestUnicodeKaEditor::pastedLongListTakesLinearWork()
+{
+    struct Paster : UnicodeKaEditor
+    {
+        using UnicodeKaEditor::UnicodeKaEditor;
+        using UnicodeKaEditor::insertFromMimeData;
+    };
+    const int items = 20000;
+    Utils utils;
+    Paster editor(&utils, 9, 0);
+    editor.setPlainText(QStringLiteral("before"));
+    editor.moveCursor(QTextCursor::End);
+    QMimeData data;
+    data.setHtml(QString::fromLatin1(longListHtml(items)));
+    editor.insertFromMimeData(&data);
+    const ListWork work(editor.document());
+    QCOMPARE(work.items, items);
+    QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
+    QVERIFY(editor.toPlainText().startsWith(QStringLiteral("before\nitem 1\nitem 2\n")));
+    QVERIFY(editor.toPlainText().endsWith(QStringLiteral("\nitem 20000")));
+    // One step takes the paste back.
+    editor.document()->undo();
+    QCOMPARE(editor.toPlainText(), QStringLiteral("before"));
 }
 
 void TestUnicodeKaEditor::defaultSettingsSetKannadaAndPhonetic()

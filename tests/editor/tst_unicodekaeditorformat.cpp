@@ -5,6 +5,7 @@
 
 #include "utils/utils.h"
 
+#include "listwork.h"
 #include "modalanswerer.h"
 #include "testmain.h"
 #include "textselection.h"
@@ -41,6 +42,7 @@ private slots:
     void alignment();
     void listStyles_data();
     void listStyles();
+    void listStyleOnManyLinesTakesLinearWork();
     void insertsATable();
     void tableLines_data();
     void tableLines();
@@ -389,6 +391,36 @@ void TestUnicodeKaEditorFormat::listStyles()
     QCOMPARE(int(list->format().style()), style);
     QCOMPARE(list->format().indent(), indent);
     QCOMPARE(e.editor.textCursor().blockFormat().indent(), 0);
+}
+
+// Select All and a list style on 20,000 lines took 12 seconds: every line
+// added to the list looked at all those before it.
+void TestUnicodeKaEditorFormat::listStyleOnManyLinesTakesLinearWork()
+{
+    const int lines = 20000;
+    QStringList text;
+    for (int i = 1; i <= lines; ++i)
+        text << QStringLiteral("line %1").arg(i);
+    Editor e;
+    e.editor.setPlainText(text.join(QLatin1Char('\n')));
+    e.editor.selectAll();
+    QTextDocument *document = e.editor.document();
+    e.editor.slotTextStyle(1);
+    {
+        const ListWork work(document);
+        QCOMPARE(work.items, lines);
+        QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QCOMPARE(int(block.textList()->format().style()), int(QTextListFormat::ListDisc));
+    QCOMPARE(e.editor.toPlainText(), text.join(QLatin1Char('\n')));
+
+    document->undo();
+    QCOMPARE(ListWork(document).items, 0);
+    document->redo();
+    const ListWork work(document);
+    QCOMPARE(work.items, lines);
+    QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
 }
 
 void TestUnicodeKaEditorFormat::insertsATable()

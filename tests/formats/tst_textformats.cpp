@@ -502,8 +502,9 @@ void TestTextFormats::styleSheetIsBoundedAndParsedOnce()
 }
 
 // Tables nested in tables beyond a few levels are flattened, keeping their
-// text: Qt's layout time grows fourfold with each level. Those within the
-// bound stay tables.
+// text: Qt's layout time grows fourfold with each level. A table that would
+// take Qt's layout seconds (it lays a table out whole) is flattened whole.
+// Those within the bounds stay tables.
 void TestTextFormats::htmlTables_data()
 {
     QTest::addColumn<QByteArray>("html");
@@ -513,14 +514,37 @@ void TestTextFormats::htmlTables_data()
     QTest::newRow("one table") << QByteArray("<table><tr><td>a</td><td>b</td></tr></table>") << 1 << "a\nb";
     QTest::newRow("eight tables in one another") << nestedTablesHtml(8) << 8 << "x";
     QTest::newRow("twenty-four tables in one another") << "<html><body>" + nestedTablesHtml(24) + "</body></html>" << 8 << "x";
-    QTest::newRow("four thousand tables in one another") << nestedTablesHtml(4000) << 8 << "x";
+    QTest::newRow("four thousand tables in one another") << nestedTablesHtml(4000) << 0 << "x";
     QTest::newRow("flattened cells, caption and text around them")
         << nestedTablesHtml(8, "before<table><caption>title</caption><tr><td>c1</td><th>c2<tr><td>c3</table>after") << 8
         << "before\ntitle\nc1\nc2\nc3\nafter";
     QTest::newRow("tables side by side in a cell")
         << nestedTablesHtml(8, nestedTablesHtml(2, "y") + nestedTablesHtml(2, "z")) << 8 << "y\nz";
     QTest::newRow("end tags left out")
-        << QByteArray("<table><tr><td>").repeated(30) + "x" << 8 << "x";
+        << QByteArray("<table><tr><td>").repeated(20) + "x" << 8 << "x";
+
+    const auto repeated = [](const char *text, int times) {
+        QString joined = QString::fromLatin1(text);
+        for (int i = 1; i < times; ++i)
+            joined += QLatin1Char('\n') + QLatin1String(text);
+        return joined;
+    };
+    QTest::newRow("table of 64 by 64 cells") << tableOfCellsHtml(64, 64) << 1 << repeated("c", 64 * 64);
+    QTest::newRow("table of 128 by 128 cells") << tableOfCellsHtml(128, 128) << 0 << repeated("c", 128 * 128);
+    QByteArray tree = "x";
+    for (int level = 1; level <= 8; ++level) {
+        tree = "<table><tr>" + ("<td>" + tree + "</td>").repeated(3) + "</tr></table>";
+        if (level == 4)
+            QTest::newRow("tree of tables four deep, three to a row") << tree << 4 << repeated("x", 81);
+    }
+    QTest::newRow("tree of tables eight deep, three to a row") << tree << 0 << repeated("x", 6561);
+    QTest::newRow("cell of 50,000 paragraphs")
+        << "<table><tr><td>" + QByteArray("<p>x").repeated(50000) + "</table><p>after" << 0
+        << repeated("x", 50000) + QStringLiteral("\nafter");
+    QTest::newRow("cell of 40 paragraphs eight tables deep")
+        << nestedTablesHtml(8, QByteArray("<p>x").repeated(40)) << 8 << repeated("x", 40);
+    QTest::newRow("cell of 4,000 paragraphs eight tables deep")
+        << nestedTablesHtml(8, QByteArray("<p>x").repeated(4000)) << 0 << repeated("x", 4000);
 }
 
 void TestTextFormats::htmlTables()

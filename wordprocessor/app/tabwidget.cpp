@@ -12,12 +12,12 @@
 #include "core/indictransliterator.h"
 #include "core/sharedsettings.h"
 #include "core/userdatafolder.h"
+#include "editor/editordocument.h"
 #include "editor/unicodekaeditor.h"
 #include "formats/documentfile.h"
 #include "formats/formatmanager.h"
 #include "formats/formatreader.h"
 #include "formats/html_reader.h"
-#include "formats/resourcedocument.h"
 #include "formats/txtreader.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
@@ -429,7 +429,7 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
 
     // The document is read on its own, with no layout attached; the editor
     // then takes it over whole and lays it out lazily once shown.
-    QScopedPointer<QTextDocument> read(new ResourceDocument);
+    QScopedPointer<QTextDocument> read(new EditorDocument);
     // What the file names beside it is found there.
     read->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(path).toString());
     read->setUndoRedoEnabled(false);
@@ -585,7 +585,7 @@ QString TabWidget::convertScript(const QString &text, int language, int keyboard
 QTextDocument *TabWidget::convertedDocument(const QString &text, int language)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto *doc = new QTextDocument;
+    auto *doc = new EditorDocument;
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc);
     const QStringList lines = text.split(QLatin1Char('\n'));

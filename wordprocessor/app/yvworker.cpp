@@ -7,6 +7,7 @@
 #include "formats/formatmanager.h"
 #include "formats/formatreader.h"
 #include "formats/htmlmarkup.h"
+#include "formats/listdocument.h"
 #include "formats/html_writer.h"
 #include "formats/odtwriter.h"
 #include "formats/resourcedocument.h"
@@ -99,7 +100,7 @@ yvWorker::yvWorker() = default;
 
 void yvWorker::convertANSI2Unicode(QString text)
 {
-    auto *document = new ResourceDocument;
+    auto *document = new ListDocument;
     // Clipboard HTML gets the bounds an HTML file gets; what is too large
     // to import is converted as the text it is.
     const bool html = looksLikeHtml(text);

@@ -1,5 +1,6 @@
 #include "editor/unicodekaeditor.h"
 
+#include "editor/editordocument.h"
 #include "editor/editorowner.h"
 #include "editor/highlighter.h"
 #include "private/completerkeys_p.h"
@@ -13,6 +14,8 @@
 #include "formats/combiningruns.h"
 #include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
+#include "formats/listdocument.h"
+#include "formats/private/wholefragment_p.h"
 #include "formats/resourcedocument.h"
 #include "formats/textadmission.h"
 #include "utils/utils.h"
@@ -39,6 +42,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -149,8 +153,13 @@ void UnicodeKaEditor::init()
     m_textCodec = QTextCodec::codecForName(m_encodingName.toLocal8Bit());
     m_workingDir = QDir::homePath();
     m_bufferTimer = new QTimer(this);
+    // The text control's own document is set up as the text edit draws it.
+    QPaintDevice *paintDevice = document()->documentLayout()->paintDevice();
+    auto *ownDocument = new EditorDocument(this);
+    ownDocument->setDefaultFont(document()->defaultFont());
+    setDocument(ownDocument);
     QAbstractTextDocumentLayout *layout = InPlaceLayout::create(document());
-    layout->setPaintDevice(document()->documentLayout()->paintDevice());
+    layout->setPaintDevice(paintDevice);
     document()->setDocumentLayout(layout);
     document()->setDocumentMargin(documentMargin);
     m_layoutView = new PartialLayoutView(this);
@@ -190,8 +199,8 @@ void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
     // before the old document is deleted.
     if (m_highlighter)
         m_highlighter->setParent(doc);
-    // The editor's first document is its text control's, which deletes it
-    // here; one taken over before is the editor's own.
+    // The editor's documents are its own, the first made at its start and
+    // each taken over since: the text control leaves them to it.
     const bool ownsOld = old->parent() == this;
     {
         // Giving the document a layout reports its whole text as changed;
@@ -916,15 +925,17 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
         const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText))
                                                             : source->html());
         if (markup.refusal().isEmpty()) {
-            ResourceDocument pasted;
-            pasted.setDefaultFont(document()->defaultFont());
-            QTextCursor importer(&pasted);
+            auto pasted = std::make_unique<ListDocument>();
+            pasted->setDefaultFont(document()->defaultFont());
+            QTextCursor importer(pasted.get());
             markup.insert(importer);
-            admission.admitDocument(&pasted, &reason);
+            admission.admitDocument(pasted.get(), &reason);
             if (reason.isEmpty())
                 reason = markup.cutReason();
             QTextCursor cursor = textCursor();
-            cursor.insertFragment(QTextDocumentFragment(&pasted));
+            // Not through Qt's own fragment: it copies into a plain document,
+            // whose lists cost the square of their length.
+            cursor.insertFragment(WholeFragment::of(std::move(pasted)));
             setTextCursor(cursor);
             ensureCursorVisible();
             tellNotAdmitted(tr("Not all of the text was inserted."), reason);

@@ -6,6 +6,7 @@
 #include "editor/insertlinkdialog.h"
 #include "editor/inserttabledialog.h"
 #include "formats/htmlmarkup.h"
+#include "formats/listdocument.h"
 #include "private/editorlogging_p.h"
 #include "utils/utils.h"
 
@@ -28,6 +29,27 @@ namespace {
 constexpr qreal tableCellPadding = 6;
 constexpr int maximumTableLines = 999;
 constexpr int maximumSplit = 99;
+
+// The paragraphs of the cursor's selection become a list, or lists of at
+// most as many items as the document's lists are to have, one after the
+// other: Qt's own lists cost the square of their length to make.
+void createLists(const QTextCursor &cursor, const QTextListFormat &format)
+{
+    QTextDocument *document = cursor.document();
+    const int maxLength = ListDocument::maxListLength(document);
+    const int last = document->findBlock(cursor.selectionEnd()).blockNumber();
+    int first = document->findBlock(cursor.selectionStart()).blockNumber();
+    if (last - first < maxLength) {
+        QTextCursor(cursor).createList(format);
+        return;
+    }
+    for (; first <= last; first += maxLength) {
+        QTextCursor part(document->findBlockByNumber(first));
+        part.setPosition(document->findBlockByNumber(qMin(last, first + maxLength - 1)).position(),
+                         QTextCursor::KeepAnchor);
+        part.createList(format);
+    }
+}
 
 } // namespace
 
@@ -126,7 +148,7 @@ void UnicodeKaEditor::slotTextStyle(int styleIndex)
         cursor.setBlockFormat(blockFormat);
     }
     listFormat.setStyle(QTextListFormat::Style(-qAbs(styleIndex)));
-    cursor.createList(listFormat);
+    createLists(cursor, listFormat);
     cursor.endEditBlock();
     setTextCursor(cursor);
 }

@@ -2,17 +2,25 @@
 
 #include "formats/combiningruns.h"
 #include "formats/documentcapacity.h"
-#include "formats/resourcedocument.h"
+#include "formats/listdocument.h"
+#include "formats/qtprivateguard.h"
 #include "formats/storabletext.h"
 #include "private/htmltablespans_p.h"
 #include "private/documentlimits_p.h"
+#include "private/wholefragment_p.h"
 
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QtGui/private/qtextdocument_p.h>
+
+#include <type_traits>
+
+#include <memory>
 
 namespace {
 
@@ -268,13 +276,50 @@ qint64 breakCharacters(const QString &html)
     return count;
 }
 
+static_assert(std::is_same<decltype(QTextDocumentPrivate::parsedDefaultStyleSheet), QCss::StyleSheet>::value,
+              "QTextDocumentPrivate differs from the one giveStyleSheet() was written for");
+
+// Gives `document` the default style sheet of `parsed`, for Qt's importer,
+// which reads only the parsed rules. Where Qt's private classes may be used
+// those are shared, as Qt shares them between copies; elsewhere the sheet is
+// parsed again. Whether it was.
+bool giveStyleSheet(QTextDocument *document, const QTextDocument &parsed)
+{
+    if (parsed.defaultStyleSheet().isEmpty())
+        return false;
+    if (!QtPrivateGuard::allowed()) {
+        document->setDefaultStyleSheet(parsed.defaultStyleSheet());
+        return true;
+    }
+    QTextDocumentPrivate *to = document->docHandle();
+    const QTextDocumentPrivate *from = parsed.docHandle();
+    to->parsedDefaultStyleSheet = from->parsedDefaultStyleSheet;
+    return false;
+}
+
 } // namespace
 
 HtmlMarkup::HtmlMarkup(const QString &markup)
 {
     const QString html = HtmlTableSpans::clamped(
         markupWithBoundedMarks(boundedLineHeights(storableMarkup(markup)), &m_removedMarks));
-    scan(html);
+    QSet<int> costlyTables;
+    scan(html, {}, &costlyTables);
+    // Tables found to cost too much are flattened whole on a second pass.
+    if (!costlyTables.isEmpty()) {
+        m_html.clear();
+        m_pieceStarts.clear();
+        m_headEnd = 0;
+        m_depth = 0;
+        m_paragraphs = 0;
+        m_blocks = 0;
+        m_cells = 0;
+        m_styleSheet.clear();
+        m_headStyles.clear();
+        m_styleSize = 0;
+        m_cut = false;
+        scan(html, costlyTables, nullptr);
+    }
     // A style (white-space: pre, in an attribute or a style sheet) makes a
     // paragraph of every line of the text it applies to, which the count of
     // elements does not follow.
@@ -309,12 +354,37 @@ void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *co
 // element of its name and those inside it, and an end tag without an open
 // element of its name closes nothing), how many paragraphs and table cells
 // it makes (block elements, and the lines of preformatted text). Meanwhile
-// copies the markup with tables nested too deeply flattened, and notes where
-// pieces may start. Stops once the depth passes the limit.
-void HtmlMarkup::scan(const QString &html)
+// copies the markup with tables nested too deeply flattened, and those that
+// start at `costlyTables` flattened whole, cuts lists longer than Qt's own
+// lists take in good time, and notes where pieces may start; the outermost
+// tables that cost Qt's layout too much go into *costlyFound. Stops once the
+// depth passes the limit.
+void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<int> *costlyFound)
 {
     QVector<QString> open;
     QHash<QString, int> openCount;
+    // The lists open, innermost last, with the items each has had since it
+    // (or its last part) started.
+    struct OpenList
+    {
+        int depth;
+        QString name;
+        QString startTag;
+        int items;
+    };
+    QVector<OpenList> lists;
+    const int maxListItems = ListDocument::maxImportedListLength();
+    // The outermost table open: where it starts, what it costs Qt's layout
+    // so far, and whether it is flattened whole for its cost.
+    int tableStart = -1;
+    qint64 tableCost = 0;
+    bool flattenedWhole = false;
+    const auto noteTableCost = [&] {
+        if (costlyFound && tableStart >= 0 && tableCost > DocumentLimits::MaxTableLayoutCost)
+            costlyFound->insert(tableStart);
+        tableStart = -1;
+        flattenedWhole = false;
+    };
     int copied = 0;
     const auto copyTo = [&](int end) {
         if (end <= copied)
@@ -400,7 +470,12 @@ void HtmlMarkup::scan(const QString &html)
         textStart = i;
 
         const int tables = openCount.value(QStringLiteral("table")) + (!closing && name == QLatin1String("table"));
-        const bool flattened = tables > DocumentLimits::MaxTableNesting;
+        if (tables == 1 && !closing && name == QLatin1String("table")) {
+            tableStart = tagStart;
+            tableCost = 0;
+            flattenedWhole = costlyTables.contains(tagStart);
+        }
+        const bool flattened = flattenedWhole || tables > DocumentLimits::MaxTableNesting;
         // A block's start or end tag ends the paragraph before it; the
         // body's start tag starts the first.
         if (isOneOf(name, BlockElements))
@@ -417,9 +492,16 @@ void HtmlMarkup::scan(const QString &html)
         if (!closing && isOneOf(name, BlockElements)) {
             ++m_paragraphs;
             ++m_blocks;
-            if ((name == QLatin1String("td") || name == QLatin1String("th")) && !flattened)
+            if ((name == QLatin1String("td") || name == QLatin1String("th")) && tables <= DocumentLimits::MaxTableNesting)
                 ++m_cells;
-            const int outerElements = openCount.value(QStringLiteral("html")) + openCount.value(QStringLiteral("body"));
+            // Paragraphs of tables flattened for their depth stay in the
+            // cell around them.
+            if (tables > 0)
+                tableCost += qint64(1) << (qMin(tables, DocumentLimits::MaxTableNesting) - 1);
+            // The elements open are those around the body and the tables
+            // flattened, which are no longer there.
+            const int outerElements = openCount.value(QStringLiteral("html")) + openCount.value(QStringLiteral("body"))
+                    + (flattenedWhole ? openCount.value(QStringLiteral("table")) : 0);
             if (isOneOf(name, PieceElements) && open.size() == outerElements) {
                 copyTo(tagStart);
                 m_pieceStarts.append(m_html.size());
@@ -433,6 +515,16 @@ void HtmlMarkup::scan(const QString &html)
                 if (name == QLatin1String("table") || (cell && !closing))
                     m_html += QLatin1String("<p>");
                 copied = i;
+            }
+        }
+        if (!closing && name == QLatin1String("li") && !lists.isEmpty()) {
+            // A list too long goes on as a new one, where it can close
+            // with nothing else open in it.
+            OpenList &list = lists.last();
+            if (++list.items > maxListItems && list.depth == open.size()) {
+                copyTo(tagStart);
+                m_html += QLatin1String("</") + list.name + QLatin1Char('>') + list.startTag;
+                list.items = 1;
             }
         }
         if (m_pieceStarts.isEmpty()
@@ -452,6 +544,10 @@ void HtmlMarkup::scan(const QString &html)
                 if (innermost == name)
                     break;
             }
+            while (!lists.isEmpty() && lists.last().depth > open.size())
+                lists.removeLast();
+            if (name == QLatin1String("table") && openCount.value(name) == 0)
+                noteTableCost();
             continue;
         }
         if (html.at(end - 1) == QLatin1Char('/'))
@@ -474,10 +570,13 @@ void HtmlMarkup::scan(const QString &html)
         }
         open.append(name);
         ++openCount[name];
+        if (name == QLatin1String("ol") || name == QLatin1String("ul"))
+            lists.append({open.size(), name, html.mid(tagStart, i - tagStart), 0});
         m_depth = qMax(m_depth, open.size());
         if (m_depth > DocumentLimits::MaxHtmlNesting)
             break;
     }
+    noteTableCost();
     if (i < 0 && !takeText(textStart, html.size())) {
         cutParagraph(html.size());
         return;
@@ -538,16 +637,8 @@ QVector<int> HtmlMarkup::cuts() const
 qint64 HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &between) const
 {
     const QVector<int> starts = cuts();
-    // Qt reads the style sheets the markup names as it imports it: from
-    // regular files within budgets only, those of the target document when
-    // it has them.
-    if (starts.isEmpty()) {
-        ResourceDocument resources(cursor.document());
-        cursor.insertFragment(QTextDocumentFragment::fromHtml(m_html, &resources));
-        return m_html.size();
-    }
-    // The head goes ahead of every piece without its style sheet, which
-    // the document the pieces are imported into parses once for all.
+    // The head goes ahead of every piece without its style sheet, which is
+    // parsed once and given to the document each piece is imported into.
     QString head;
     int copied = 0;
     for (const auto &style : m_headStyles) {
@@ -555,8 +646,8 @@ qint64 HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &betw
         copied = style.first + style.second;
     }
     head += m_html.midRef(copied, m_headEnd - copied);
-    ResourceDocument imported(cursor.document());
-    imported.setDefaultStyleSheet(m_styleSheet);
+    QTextDocument sheet;
+    sheet.setDefaultStyleSheet(m_styleSheet);
     qint64 parsed = m_styleSheet.size();
     int from = m_headEnd;
     for (int n = 0; n <= starts.size(); ++n) {
@@ -574,14 +665,20 @@ qint64 HtmlMarkup::insert(QTextCursor &cursor, const std::function<void()> &betw
         // A piece imported as a document of its own keeps the formats of its
         // first paragraph, which one inserted at the cursor would give up to
         // the paragraph it is inserted into.
-        imported.setHtml(piece);
+        // Qt reads the style sheets the markup names as it imports it: from
+        // regular files within budgets only, those of the target document
+        // when it has them.
+        auto imported = std::make_unique<ListDocument>(cursor.document());
+        if (giveStyleSheet(imported.get(), sheet))
+            parsed += m_styleSheet.size();
+        imported->setHtml(piece);
         parsed += piece.size();
         if (n > 0) {
             if (between)
                 between();
-            cursor.insertBlock(imported.begin().blockFormat(), imported.begin().charFormat());
+            cursor.insertBlock(imported->begin().blockFormat(), imported->begin().charFormat());
         }
-        cursor.insertFragment(QTextDocumentFragment(&imported));
+        cursor.insertFragment(WholeFragment::of(std::move(imported)));
         from = to;
     }
     return parsed;

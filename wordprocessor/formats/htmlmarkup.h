@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -15,15 +16,18 @@ class QTextCursor;
 // time grows about fourfold with each level of tables nested in tables, and
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
-// become paragraphs of the cell around them, so the text stays), column
-// spans are made to fit what their table holds (HtmlTableSpans), combining
-// marks past their bound are left out (CombiningRuns), and markup that would
-// take too long to import is refused. Line heights are held to ten lines
-// (or a thousand pixels), and a paragraph too long to show is cut with what
-// follows it. What can be imported is cut
-// into pieces at the paragraphs of the body, so that the event loop can run
-// between them; style sheets are kept to a budget, and the larger they are
-// the smaller the pieces.
+// become paragraphs of the cell around them, so the text stays), a table
+// that would take Qt's layout too long is flattened whole, column spans are
+// made to fit what their table holds (HtmlTableSpans), a list longer than
+// the lists of the document it goes into take in good time
+// (ListDocument::maxImportedListLength) goes on as a new list of the same
+// kind, combining marks past their bound are left out (CombiningRuns), and
+// markup that would take too long to import is refused. Line heights are
+// held to ten lines (or a thousand pixels), and a paragraph too long to
+// show is cut with what follows it. What can be imported is cut into pieces
+// at the paragraphs of the body, so that the event loop can run between
+// them; style sheets are kept to a budget, and the larger they are the
+// smaller the pieces.
 class HtmlMarkup
 {
     Q_DECLARE_TR_FUNCTIONS(HtmlMarkup)
@@ -59,7 +63,7 @@ public:
     qint64 insert(QTextCursor &cursor, const std::function<void()> &between = {}) const;
 
 private:
-    void scan(const QString &html);
+    void scan(const QString &html, const QSet<int> &costlyTables, QSet<int> *costlyFound);
     void keepStyleSheet(const QString &html, int start, int end, int *copied);
     QVector<int> cuts() const;
 

@@ -32,9 +32,22 @@ constexpr int MaxHtmlNesting = 4096;
 // flattened. Qt's layout of nested tables takes about four times as long
 // with each level: eight take a tenth of a second, twenty a minute.
 constexpr int MaxTableNesting = 8;
+// What Qt's layout of a table costs, counted in the paragraphs and cells it
+// holds, each weighed twice for every table around it (Qt lays a nested
+// table out again for each pass of the one around it). Qt lays a table out
+// whole: 16,384 cells took it 1.5 seconds, a tree of tables seven deep and
+// three to a row 15 seconds, a cell of 50,000 paragraphs 1.8 seconds, 4,000
+// paragraphs in the eighth table nested 14 seconds. An HTML table that
+// costs more is flattened whole (its cells become paragraphs).
+constexpr qint64 MaxTableLayoutCost = 8192;
 // Table cells of an HTML document. Qt lays a table out whole, and one of
 // ten thousand cells takes it some seconds.
 constexpr qint64 MaxTableCells = 16384;
+// Items of one list where lists are Qt's own (see ListDocument): adding an
+// item costs Qt as many steps as the list has items, some tenths of a
+// microsecond each, and 20,000 items took 18 seconds. Past this a list goes
+// on as a new one.
+constexpr int MaxPlainListItems = 256;
 // Spaces one ODT space element may stand for.
 constexpr int MaxSpaceRun = 1024;
 // Indentation steps (half inches) of one paragraph: wider than any page.

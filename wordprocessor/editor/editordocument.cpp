@@ -1,0 +1,6 @@
+#include "editor/editordocument.h"
+
+EditorDocument::EditorDocument(QObject *parent)
+    : ListDocument(parent)
+{
+}
