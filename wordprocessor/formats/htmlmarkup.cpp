@@ -5,6 +5,7 @@
 #include "formats/listdocument.h"
 #include "formats/qtprivateguard.h"
 #include "formats/storabletext.h"
+#include "private/htmltags_p.h"
 #include "private/htmltablespans_p.h"
 #include "private/documentlimits_p.h"
 #include "private/wholefragment_p.h"
@@ -23,6 +24,8 @@
 #include <memory>
 
 namespace {
+
+using HtmlTags::tagEnd;
 
 // Markup that Qt parses in a few hundredths of a second: so many
 // characters, or so many paragraphs however short (each costs Qt some
@@ -73,26 +76,6 @@ bool isOneOf(const QString &name, const char *const (&names)[N])
             return true;
     }
     return false;
-}
-
-// The end of the tag that starts at `from` (the position after its name):
-// the position of its '>', quoted attribute values passed over; -1 when the
-// text ends first.
-int tagEnd(const QString &html, int from)
-{
-    QChar quote;
-    for (int i = from; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 // Characters at which Qt starts a line in text, as themselves or as

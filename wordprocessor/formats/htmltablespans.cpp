@@ -1,5 +1,6 @@
 #include "private/htmltablespans_p.h"
 
+#include "private/htmltags_p.h"
 #include "private/tablelines_p.h"
 
 #include <QVector>
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 namespace {
+
+using HtmlTags::tagEnd;
 
 // A grid wider than this is no table any layout shows: its spans all
 // become 1.
@@ -41,25 +44,6 @@ bool isSpace(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
             || c == QLatin1Char('\f');
-}
-
-// The end ('>') of the tag whose attributes start at `from`, past quoted
-// values; -1 when there is none.
-int tagEnd(const QString &html, int from)
-{
-    QChar quote;
-    for (int i = from; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 // A span as Qt reads it: a whole number, else 1.
