@@ -81,6 +81,14 @@ private slots:
 
 namespace {
 
+// What a paste or a drop hands the editor, given to it directly.
+struct Paster : UnicodeKaEditor
+{
+    using UnicodeKaEditor::UnicodeKaEditor;
+    using UnicodeKaEditor::canInsertFromMimeData;
+    using UnicodeKaEditor::insertFromMimeData;
+};
+
 QString conv(const QString &keys, int language, int keyboard)
 {
     return IndicTransliterator().convert(keys, language, keyboard);
@@ -705,12 +713,6 @@ void TestUnicodeKaEditor::workingFolderFollowsExistingFiles()
 
 void TestUnicodeKaEditor::imageDataIsAcceptedButInsertsNothing()
 {
-    struct Paster : UnicodeKaEditor
-    {
-        using UnicodeKaEditor::UnicodeKaEditor;
-        using UnicodeKaEditor::canInsertFromMimeData;
-        using UnicodeKaEditor::insertFromMimeData;
-    };
     Utils utils;
     Paster editor(&utils, 0, 0);
     QMimeData image;
@@ -755,11 +757,6 @@ void TestUnicodeKaEditor::pastedHtmlIsBounded()
     QFETCH(int, depth);
     QFETCH(QString, text);
 
-    struct Paster : UnicodeKaEditor
-    {
-        using UnicodeKaEditor::UnicodeKaEditor;
-        using UnicodeKaEditor::insertFromMimeData;
-    };
     Utils utils;
     Paster editor(&utils, 0, 0);
     QMimeData data;
@@ -935,11 +932,6 @@ void TestUnicodeKaEditor::pastedCombiningRunsAreCut()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
 
-    struct Paster : UnicodeKaEditor
-    {
-        using UnicodeKaEditor::UnicodeKaEditor;
-        using UnicodeKaEditor::insertFromMimeData;
-    };
     Utils utils;
     Paster editor(&utils, 0, 0);
     QMimeData data;
@@ -958,11 +950,6 @@ void TestUnicodeKaEditor::pastedCombiningRunsAreCut()
 // at all those before it.
 void TestUnicodeKaEditor::pastedLongListTakesLinearWork()
 {
-    struct Paster : UnicodeKaEditor
-    {
-        using UnicodeKaEditor::UnicodeKaEditor;
-        using UnicodeKaEditor::insertFromMimeData;
-    };
     const int items = 20000;
     Utils utils;
     Paster editor(&utils, 9, 0);
