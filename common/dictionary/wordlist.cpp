@@ -272,8 +272,8 @@ ScriptWords *WordList::scriptWords(int language) const
         if (dictionary.open(language, true))
             words += dictionary.allWords();
     }
-    // Without a dictionary the script has no list of its own: its words
-    // are looked up as before, among the user's words.
+    // Without a dictionary the script has no list of its own, and its
+    // words are not checked.
     if (words.size() == own)
         words.clear();
     list.reset(new ScriptWords(words));
@@ -474,7 +474,8 @@ bool WordList::isMisspelled(const QString &word) const
     if (!word.isEmpty() && scriptOf(word) == noScript)
         return false;
     const ScriptWords *own = ownListOf(word);
-    if (own && own->contains(word))
+    // A script without a dictionary has nothing to tell a misspelling by.
+    if (own && (own->isEmpty() || own->contains(word)))
         return false;
     // The user's words, of any script, are here too.
     if (isKnown(word))

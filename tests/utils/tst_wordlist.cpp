@@ -559,8 +559,8 @@ void TestWordList::eachScriptHasItsOwnWords_data()
     QTest::newRow("Hindi unknown") << hindiBharat << true;
     // The Kannada word's Telugu twin is no Telugu word.
     QTest::newRow("Kannada word in Telugu letters") << QStringLiteral(u"\u0C15\u0C40\u0C32\u0C41\u0C02") << true;
-    // Checked as before, among the user's words.
-    QTest::newRow("script without a list") << oriyaWord << true;
+    // Nothing to tell a misspelling by.
+    QTest::newRow("script without a list") << oriyaWord << false;
     QTest::newRow("digits") << QStringLiteral("1999") << false;
     QTest::newRow("Kannada digits") << QStringLiteral(u"\u0CE7\u0CEF") << false;
     QTest::newRow("Latin, as Kannada's list has none") << QStringLiteral("hello") << true;
