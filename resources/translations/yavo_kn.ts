@@ -111,8 +111,44 @@ Opening it takes a while. Do you want to open it?</source>
         <translation>ಅದರಲ್ಲಿ ಬೈನರಿ ದತ್ತಾಂಶ ಇದೆ, ಪಠ್ಯವಲ್ಲ.</translation>
     </message>
     <message>
-        <source>It has %1 lines; a text file may have at most %2.</source>
-        <translation>ಅದರಲ್ಲಿ %1 ಸಾಲುಗಳಿವೆ; ಪಠ್ಯ ಕಡತದಲ್ಲಿ ಗರಿಷ್ಠ %2 ಸಾಲುಗಳಿರಬಹುದು.</translation>
+        <source>Its name is not valid in the file system&apos;s encoding.</source>
+        <translation>ಅದರ ಹೆಸರು ಕಡತ ವ್ಯವಸ್ಥೆಯ ಸಂಕೇತೀಕರಣದಲ್ಲಿ ಮಾನ್ಯವಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not read it.</source>
+        <translation>ಅನುಮತಿ ನಿರಾಕರಿಸಲಾಗಿದೆ: ನೀವು ಅದನ್ನು ಓದುವಂತಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>ಅಂತಹ ಕಡತ ಇಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Its path runs through too many levels of symbolic links.</source>
+        <translation>ಅದರ ದಾರಿ ಅತಿ ಹೆಚ್ಚು ಹಂತಗಳ ಸಾಂಕೇತಿಕ ಕೊಂಡಿಗಳ ಮೂಲಕ ಸಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Its name is too long.</source>
+        <translation>ಅದರ ಹೆಸರು ತುಂಬಾ ಉದ್ದವಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>A part of its path is not a folder.</source>
+        <translation>ಅದರ ದಾರಿಯ ಒಂದು ಭಾಗ ಫೋಲ್ಡರ್ ಅಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It could not be read: %1</source>
+        <translation>ಅದನ್ನು ಓದಲಾಗಲಿಲ್ಲ: %1</translation>
+    </message>
+    <message>
+        <source>It reads as empty, though its size is %1.</source>
+        <translation>ಅದರ ಗಾತ್ರ %1 ಆಗಿದ್ದರೂ ಅದು ಖಾಲಿಯಾಗಿ ಓದಲ್ಪಡುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>It says it is empty, though it gives content: its size is not known.</source>
+        <translation>ಅದು ಖಾಲಿ ಎಂದು ಹೇಳುತ್ತದೆ, ಆದರೂ ವಿಷಯ ನೀಡುತ್ತದೆ: ಅದರ ಗಾತ್ರ ತಿಳಿದಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It is %1 large; an HTML file may have at most %2.</source>
+        <translation>ಅದರ ಗಾತ್ರ %1; HTML ಕಡತದ ಗರಿಷ್ಠ ಗಾತ್ರ %2.</translation>
     </message>
 </context>
 <context>
@@ -322,8 +358,8 @@ Pleae inform the error to </source>
         <translation>ಕಡತವನ್ನು ಬರೆಯಲಾಗಲಿಲ್ಲ: %1</translation>
     </message>
     <message>
-        <source>The document could not be written as XML.</source>
-        <translation>ದಸ್ತಾವೇಜನ್ನು XML ಆಗಿ ಬರೆಯಲಾಗಲಿಲ್ಲ.</translation>
+        <source>The document could not be written as XML that reads again.</source>
+        <translation>ಮತ್ತೆ ಓದಬಹುದಾದ XML ಆಗಿ ದಸ್ತಾವೇಜನ್ನು ಬರೆಯಲಾಗಲಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>
@@ -1706,10 +1742,6 @@ Your feedback is very valuable to improve the software!
         <translation>ಎಲ್ಲ ಕಡತಗಳು (*.*);;ಸಾದಾ ಪಠ್ಯ ಕಡತಗಳು (*.txt);;HTML ಕಡತಗಳು (*.htm*);;ಓಪನ್ ಆಫೀಸ್ ಕಡತಗಳು (*.odt);;ನುಡಿ ಕಡತಗಳು (*.nudi);;BRH ಕಡತಗಳು (*.BRH)</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open the file %1</source>
-        <translation>%1 ಕಡತವನ್ನು ತೆರೆಯಲಾಗಲಿಲ್ಲ</translation>
-    </message>
-    <message>
         <source>%1 could not be read completely: %2
 
 What could be read is open as %3.</source>
@@ -1919,6 +1951,10 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
 
 ಅದರ ಪಠ್ಯವನ್ನು ಉಳಿಸಿಕೊಳ್ಳಬೇಕೆ? ಹೌದು ಎಂದರೆ ಟ್ಯಾಬ್ ತೆರೆದಿರುತ್ತದೆ ಮತ್ತು ಮುಂದಿನ ಉಳಿಕೆ ಕಡತವನ್ನು ಮತ್ತೆ ಬರೆಯುತ್ತದೆ; ಇಲ್ಲ ಎಂದರೆ ಟ್ಯಾಬ್ ಮುಚ್ಚುತ್ತದೆ.</translation>
     </message>
+    <message>
+        <source>It changed while it was read, from %1 to %2.</source>
+        <translation>ಓದುತ್ತಿದ್ದಾಗ ಅದು %1 ರಿಂದ %2 ಕ್ಕೆ ಬದಲಾಯಿತು.</translation>
+    </message>
 </context>
 <context>
     <name>TextAdmission</name>
@@ -1933,6 +1969,17 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     <message>
         <source>The text would be laid out more than %1 pixels from the top, further than the editor can show.</source>
         <translation>ಪಠ್ಯವು ಮೇಲಿನಿಂದ %1 ಪಿಕ್ಸೆಲ್‌ಗಳಿಗಿಂತ ಹೆಚ್ಚು ಕೆಳಗೆ ಬರುತ್ತದೆ; ಸಂಪಾದಕವು ಅಷ್ಟು ಕೆಳಗಿನವರೆಗೆ ತೋರಿಸಲಾರದು.</translation>
+    </message>
+    <message>
+        <source>A character may carry at most %1 combining marks.</source>
+        <translation>ಒಂದು ಅಕ್ಷರಕ್ಕೆ ಗರಿಷ್ಠ %1 ಸಂಯೋಜಕ ಚಿಹ್ನೆಗಳಿರಬಹುದು.</translation>
+    </message>
+</context>
+<context>
+    <name>TxtReader</name>
+    <message>
+        <source>It has more than %1 lines; a document may have at most %1.</source>
+        <translation>ಅದರಲ್ಲಿ %1ಕ್ಕಿಂತ ಹೆಚ್ಚು ಸಾಲುಗಳಿವೆ; ದಾಖಲೆಯಲ್ಲಿ ಗರಿಷ್ಠ %1 ಸಾಲುಗಳಿರಬಹುದು.</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2148,18 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
         <source>The format was not applied.</source>
         <translation>ವಿನ್ಯಾಸವನ್ನು ಅನ್ವಯಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
+    <message>
+        <source>Saved so, the file would not open again. %1
+
+Nothing was written.</source>
+        <translation>ಹೀಗೆ ಉಳಿಸಿದರೆ ಕಡತ ಮತ್ತೆ ತೆರೆಯುವುದಿಲ್ಲ. %1
+
+ಏನನ್ನೂ ಬರೆಯಲಾಗಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Tables can stand at most %1 deep in one another.</source>
+        <translation>ಕೋಷ್ಟಕಗಳು ಒಂದರೊಳಗೊಂದು ಗರಿಷ್ಠ %1 ಹಂತಗಳವರೆಗೆ ಇರಬಹುದು.</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeTextReader</name>
@@ -2205,13 +2264,6 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     <message>
         <source>Unable to build the archive.</source>
         <translation>ಆರ್ಕೈವ್ ಅನ್ನು ರಚಿಸಲಾಗಲಿಲ್ಲ.</translation>
-    </message>
-</context>
-<context>
-    <name>html_reader</name>
-    <message>
-        <source>The document is nested too deeply.</source>
-        <translation>ದಸ್ತಾವೇಜಿನ ರಚನೆ ತುಂಬಾ ಆಳವಾಗಿ ಒಂದರೊಳಗೊಂದು ಸೇರಿದೆ.</translation>
     </message>
 </context>
 <context>

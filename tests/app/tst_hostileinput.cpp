@@ -175,8 +175,6 @@ void tst_HostileInput::refusedWithAMessage_data()
                                        << qint64(0) << "It holds binary data, not text." << false;
     QTest::newRow("text of 500 MB") << Input::Sparse << "large.txt" << QByteArray("text ") << 500 * MB
                                     << "It is 500.0 MB large; a text file may have at most 64.0 MB." << false;
-    QTest::newRow("a million lines") << Input::Bytes << "lines.txt" << QByteArray("\n").repeated(1000000) << qint64(0)
-                                     << "a text file may have at most" << false;
     // Padding makes the archive large; the part read still may not inflate
     // beyond what its own size allows.
     QTest::newRow("padded zip bomb")
@@ -316,10 +314,11 @@ void tst_HostileInput::hostileContent_data()
     // message, or refused before it is read.
     QTest::addColumn<bool>("read");
 
-    const QString lines = QStringLiteral("a text file may have at most");
+    const QString lines = QStringLiteral("It has more than 500,000 lines");
     const QString binary = DocumentFile::binaryText();
     QTest::newRow("BRH of 100,000 lines") << "lines.brh" << QByteArray("ka\n").repeated(100000) << QString() << true;
-    QTest::newRow("BRH of more lines than a text") << "many.brh" << QByteArray("ka\n").repeated(500001) << lines << false;
+    QTest::newRow("a text of a million lines") << "lines.txt" << QByteArray("\n").repeated(1000000) << lines << true;
+    QTest::newRow("BRH of more lines than a text") << "many.brh" << QByteArray("ka\n").repeated(500001) << lines << true;
     QTest::newRow("BRH of one 7 MB line") << "line.brh" << QByteArray("ka").repeated(3500000) << "It has a paragraph of" << true;
     QTest::newRow("BRH with a NUL") << "nul.brh" << QByteArray("ka\n").repeated(100000) + '\0' << binary << false;
     QTest::newRow("RTF of 2 million paragraphs")
@@ -327,8 +326,8 @@ void tst_HostileInput::hostileContent_data()
     QTest::newRow("RTF of escaped line breaks")
         << "breaks.rtf" << "{\\rtf1 " + QByteArray("x\\u8233?").repeated(600000) + "}" << "The document is too large to open." << true;
     QTest::newRow("paragraph separators in a text")
-        << "separators.txt" << QStringLiteral("a\u2029").repeated(1200000).toUtf8() << lines << false;
-    QTest::newRow("frame marks in a text") << "frames.txt" << QStringLiteral("a\uFDD0b\uFDD1").repeated(300000).toUtf8() << lines << false;
+        << "separators.txt" << QStringLiteral("a\u2029").repeated(1200000).toUtf8() << lines << true;
+    QTest::newRow("frame marks in a text") << "frames.txt" << QStringLiteral("a\uFDD0b\uFDD1").repeated(300000).toUtf8() << lines << true;
     QTest::newRow("NUL after the first megabyte") << "late.txt" << QByteArray(1024 * 1024, 'a') + '\0' << binary << false;
     // Taller than Qt's layout can place at any width: every paragraph takes
     // a line at least.

@@ -71,6 +71,8 @@ private slots:
     void textComingInIsCutToWhatADocumentHolds();
     void keysPastWhatADocumentHoldsAreNotTyped_data();
     void keysPastWhatADocumentHoldsAreNotTyped();
+    void inputMethodCommitsAreCutToWhatADocumentHolds_data();
+    void inputMethodCommitsAreCutToWhatADocumentHolds();
     void formatThatMakesTheTextTooTallIsTakenBack();
     void pastedCombiningRunsAreCut_data();
     void pastedCombiningRunsAreCut();
@@ -876,6 +878,49 @@ void TestUnicodeKaEditor::keysPastWhatADocumentHoldsAreNotTyped()
     }
     QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
     QCOMPARE(e.text(), text + typed);
+}
+
+// What an input method commits comes in as typed and pasted text does; the
+// part that fits is committed, the pre-edit goes on.
+void TestUnicodeKaEditor::inputMethodCommitsAreCutToWhatADocumentHolds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("committed");
+    // What the user is told; empty when all of it comes in.
+    QTest::addColumn<QString>("told");
+
+    const int longest = DocumentCapacity::MaxParagraphLength;
+    const QString sign = QStringLiteral("\u0CBF");
+    QTest::newRow("a word with room") << "k" << QStringLiteral("\u0CA8\u0CAE\u0CB8\u0CCD") << QStringLiteral("\u0CA8\u0CAE\u0CB8\u0CCD")
+                                      << "";
+    QTest::newRow("words past the longest paragraph")
+        << QString(longest - 40, QLatin1Char('k')) << QString(60, QLatin1Char('m')) << QString(40, QLatin1Char('m'))
+        << "at most";
+    QTest::newRow("marks past a full run") << QStringLiteral("\u0C95") + sign.repeated(31) << sign.repeated(3) << sign
+                                           << "combining marks";
+}
+
+void TestUnicodeKaEditor::inputMethodCommitsAreCutToWhatADocumentHolds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, commit);
+    QFETCH(QString, committed);
+    QFETCH(QString, told);
+
+    Editor e;
+    e.setTextAt(text, text.size());
+    ModalAnswerer answerer;
+    if (!told.isEmpty())
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    QInputMethodEvent event(QStringLiteral("pre"), {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(&e.editor, &event);
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    if (!told.isEmpty())
+        QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
+    QCOMPARE(e.text(), text + committed);
+    QCOMPARE(e.editor.textCursor().block().layout()->preeditAreaText(), QStringLiteral("pre"));
 }
 
 // A format that would make the text taller than the layout reaches is not

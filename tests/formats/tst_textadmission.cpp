@@ -38,6 +38,8 @@ private slots:
     void importedDocumentIsCutBeforeItsFirstExcess();
     void keysAreTypedWhileTheyFit_data();
     void keysAreTypedWhileTheyFit();
+    void marksAreTypedWhileTheyFit_data();
+    void marksAreTypedWhileTheyFit();
     void formatMayNotMakeTheTextTooTall();
 };
 
@@ -66,6 +68,17 @@ void TestTextAdmission::textIsCutWhereItStopsFitting_data()
     QTest::newRow("CR LF is one break") << "" << 0 << -1 << "a\r\nb\rc" << "a\r\nb\rc";
     QTest::newRow("what cannot be stored is replaced") << "" << 0 << -1 << QStringLiteral("a\uFFFEb")
                                                        << QStringLiteral("a\uFFFDb");
+    // A character carries at most 32 marks, whichever side they came from.
+    const auto marks = [](int count) { return QString(count, QChar(0x0301)); };
+    QTest::newRow("marks go on with the run before the cursor") << "a" + marks(30) << 31 << -1 << marks(5) << marks(2);
+    QTest::newRow("marks go on with the run after the cursor") << "a" + marks(30) << 1 << -1 << marks(5) << marks(2);
+    QTest::newRow("marks between two halves of a run") << "a" + marks(20) << 11 << -1 << marks(15) << marks(12);
+    QTest::newRow("marks of a letter of the text end in the run after it")
+        << "a" + marks(30) << 1 << -1 << "b" + marks(5) + "c" + marks(5) << "b" + marks(5) + "c" + marks(2);
+    QTest::newRow("a letter starts a run of its own") << "a" + marks(32) << 33 << -1 << "b" + marks(32)
+                                                      << "b" + marks(32);
+    QTest::newRow("joiners count as marks") << "a" + marks(31) << 32 << -1 << QStringLiteral("\u200D\u200C")
+                                            << QStringLiteral("\u200D");
 }
 
 void TestTextAdmission::textIsCutWhereItStopsFitting()
@@ -186,6 +199,37 @@ void TestTextAdmission::keysAreTypedWhileTheyFit()
     end.movePosition(QTextCursor::End);
     QString reason;
     QCOMPARE(TextAdmission(end, DocumentCapacity::MaxHeight).admitsTyped(key, &reason), typed);
+    QCOMPARE(reason.isEmpty(), typed);
+}
+
+void TestTextAdmission::marksAreTypedWhileTheyFit_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("typed");
+
+    const QString sign = QStringLiteral("\u0CBF");
+    const QString full = QStringLiteral("\u0C95") + sign.repeated(32);
+    QTest::newRow("a mark after a full run") << full << 33 << sign << false;
+    QTest::newRow("a mark inside a full run") << full << 10 << sign << false;
+    QTest::newRow("a mark before a full run") << full << 1 << sign << false;
+    QTest::newRow("a letter after a full run") << full << 33 << "a" << true;
+    QTest::newRow("a mark after a run with room") << full.left(32) << 32 << sign << true;
+    QTest::newRow("a mark after a full run of another paragraph") << full + "\n" << 34 << sign << true;
+}
+
+void TestTextAdmission::marksAreTypedWhileTheyFit()
+{
+    QFETCH(QString, document);
+    QFETCH(int, position);
+    QFETCH(QString, key);
+    QFETCH(bool, typed);
+
+    QTextDocument target;
+    target.setPlainText(document);
+    QString reason;
+    QCOMPARE(TextAdmission(cursorIn(&target, position), DocumentCapacity::MaxHeight).admitsTyped(key, &reason), typed);
     QCOMPARE(reason.isEmpty(), typed);
 }
 

@@ -111,6 +111,8 @@ private slots:
     void textBudget();
     void readersKeepTheTextBudget_data();
     void readersKeepTheTextBudget();
+    void linesPastADocumentAreCut_data();
+    void linesPastADocumentAreCut();
     void crLfAtChunkEdge();
     void longHtmlIsParsedWhole();
     void longHtmlReadsAsOnePiece_data();
@@ -285,21 +287,13 @@ void TestTextFormats::textBudget_data()
     const int text = DocumentFile::PlainText;
     const int html = DocumentFile::Html;
     const QString binary = QStringLiteral("It holds binary data, not text.");
-    const QString lines = QStringLiteral("a text file may have at most");
     QTest::newRow("NUL in the first block") << QByteArray("text\0more", 9) << text << binary;
     QTest::newRow("NUL in HTML") << QByteArray("<p>text\0</p>", 12) << html << binary;
     QTest::newRow("NUL after the first block") << QByteArray(8192, 'a') + QByteArray(1, '\0') << text << binary;
     // Its zero bytes are halves of characters.
     QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE") + encode("UTF-16LE", sample) << text << "";
-    QTest::newRow("as many lines as a document may have paragraphs") << QByteArray("\r\n").repeated(500000) << text << "";
-    QTest::newRow("a line more") << QByteArray("\r\n").repeated(500000) + "\n" << text << lines;
-    QTest::newRow("carriage returns alone") << QByteArray("\r").repeated(500001) << text << lines;
-    // Each starts a paragraph when inserted, as a line feed does.
-    QTest::newRow("paragraph separators in UTF-8") << QString(500001, QChar(0x2029)).toUtf8() << text << lines;
-    QTest::newRow("frame marks") << (QString(250000, QChar(0xFDD0)) + QString(250001, QChar(0xFDD1))).toUtf8() << text
-                                 << lines;
-    QTest::newRow("a last line without its break") << QByteArray("a\n").repeated(500000) + "b" << text << lines;
-    QTest::newRow("UTF-16 line feeds") << QByteArray("\xFF\xFE") + encode("UTF-16LE", QString(500001, '\n')) << text << lines;
+    // The reader cuts what is more than a document holds.
+    QTest::newRow("more lines than a document may have paragraphs") << QByteArray("\n").repeated(500001) << text << "";
     // U+0A0A in UTF-16 is two bytes that each look like a line feed.
     QTest::newRow("UTF-16 Gurmukhi is no line feed")
         << QByteArray("\xFF\xFE") + encode("UTF-16LE", QString(600000, QChar(0x0A0A))) << text << "";
@@ -381,6 +375,37 @@ void TestTextFormats::readersKeepTheTextBudget()
     reader->readData(&file);
     QCOMPARE(reader->errorText, error);
     QVERIFY(document.isEmpty());
+}
+
+void TestTextFormats::linesPastADocumentAreCut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("as many lines as a document may have paragraphs") << QByteArray("\r\n").repeated(500000) << false;
+    QTest::newRow("a line more") << QByteArray("\r\n").repeated(500000) + "\n" << true;
+    QTest::newRow("carriage returns alone") << QByteArray("a\r").repeated(600000) << true;
+    // Each starts a paragraph when inserted, as a line feed does.
+    QTest::newRow("paragraph separators in UTF-8") << QString(500001, QChar(0x2029)).toUtf8() << true;
+    QTest::newRow("UTF-16 line feeds") << QByteArray("\xFF\xFE") + encode("UTF-16LE", QString(500001, '\n')) << true;
+}
+
+// A text of more lines than a document holds opens with the lines it holds,
+// each whole, and says it was cut: a document saved as text with line breaks
+// inside its paragraphs has more lines than paragraphs, and must open again.
+void TestTextFormats::linesPastADocumentAreCut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+
+    QTextDocument document;
+    const QByteArray result = readInto<TxtReader>(document, bytes);
+    if (cut)
+        QVERIFY2(result.contains("It has more than 500,000 lines"), result.constData());
+    else
+        QVERIFY2(!result.startsWith("error"), result.constData());
+    QCOMPARE(document.blockCount(), 500001);
+    QVERIFY(document.lastBlock().text().isEmpty());
 }
 
 void TestTextFormats::crLfAtChunkEdge()

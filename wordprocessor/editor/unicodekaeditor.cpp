@@ -434,6 +434,39 @@ bool UnicodeKaEditor::admitsKey(const QKeyEvent *e)
     return false;
 }
 
+// Text an input method commits comes in through the same door as keys and
+// pastes; what does not fit is left out of the commit, and the pre-edit
+// goes on as it was.
+void UnicodeKaEditor::inputMethodEvent(QInputMethodEvent *e)
+{
+    const QString commit = e->commitString();
+    if (commit.isEmpty() || isReadOnly()) {
+        QTextEdit::inputMethodEvent(e);
+        return;
+    }
+    // The commit replaces the selection, or the stretch the input method
+    // names around the cursor.
+    QTextCursor into = textCursor();
+    if (!into.hasSelection() && (e->replacementStart() != 0 || e->replacementLength() != 0)) {
+        const int block = into.block().position();
+        const int end = block + into.block().length() - 1;
+        const int from = qBound(block, into.position() + e->replacementStart(), end);
+        into.setPosition(from);
+        into.setPosition(qBound(from, from + e->replacementLength(), end), QTextCursor::KeepAnchor);
+    }
+    QString reason;
+    const QString admitted = TextAdmission(into, maxDocumentHeight()).admitText(commit, &reason);
+    if (admitted == commit) {
+        QTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent cut(e->preeditString(), e->attributes());
+    cut.setCommitString(admitted, e->replacementStart(), e->replacementLength());
+    QTextEdit::inputMethodEvent(&cut);
+    e->setAccepted(cut.isAccepted());
+    tellNotAdmitted(tr("Not all of the text was inserted."), reason);
+}
+
 void UnicodeKaEditor::processIndicKey(QKeyEvent *event)
 {
     const QString text = event->text();
@@ -948,7 +981,7 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
         return;
     }
     QMimeData admitted;
-    admitted.setText(admission.admitText(CombiningRuns::bounded(source->text()), &reason));
+    admitted.setText(admission.admitText(source->text(), &reason));
     QTextEdit::insertFromMimeData(&admitted);
     tellNotAdmitted(tr("Not all of the text was inserted."), reason);
 }

@@ -17,14 +17,43 @@ struct Stretch
     int marks;
 };
 
-// The stretches of the text past the bound, as positions in it.
-QVector<Stretch> excessIn(const QString &text)
+bool extends(uint code)
+{
+    // Letters of every script pass the first test.
+    return code >= 0x0300 && CombiningRuns::extendsCluster(code);
+}
+
+// Where the run of marks that ends the text starts (the text's size when it
+// ends in no mark).
+int trailingRunStart(const QString &text)
+{
+    const ushort *units = text.utf16();
+    int start = text.size();
+    while (start > 0) {
+        int at = start - 1;
+        uint code = units[at];
+        if (QChar::isLowSurrogate(code) && at > 0 && QChar::isHighSurrogate(units[at - 1])) {
+            code = QChar::surrogateToUcs4(units[at - 1], ushort(code));
+            --at;
+        }
+        if (!extends(code))
+            break;
+        start = at;
+    }
+    return start;
+}
+
+// The stretches of the text past the bound, as positions in it, where the
+// text stands after `before` marks and before `after` marks of a run.
+QVector<Stretch> excessIn(const QString &text, int before = 0, int after = 0)
 {
     QVector<Stretch> excess;
     const ushort *units = text.utf16();
     const int n = text.size();
-    int marks = 0;
-    int excessFrom = -1;
+    // The run the text ends in goes on with the marks after it.
+    const int tail = after > 0 ? trailingRunStart(text) : n;
+    int marks = before;
+    Stretch stretch{-1, -1, 0};
     for (int i = 0; i < n;) {
         uint code = units[i];
         int length = 1;
@@ -32,20 +61,23 @@ QVector<Stretch> excessIn(const QString &text)
             code = QChar::surrogateToUcs4(ushort(code), units[i + 1]);
             length = 2;
         }
-        // Letters of every script pass the first test.
-        const bool extends = code >= 0x0300 && CombiningRuns::extendsCluster(code);
-        if (extends && ++marks == CombiningRuns::MaxMarks + 1) {
-            excessFrom = i;
-        } else if (!extends) {
-            if (excessFrom >= 0)
-                excess.append({excessFrom, i, marks - CombiningRuns::MaxMarks});
+        if (extends(code)) {
+            const int limit = i >= tail ? qMax(0, CombiningRuns::MaxMarks - after) : CombiningRuns::MaxMarks;
+            if (++marks > limit) {
+                if (stretch.from < 0)
+                    stretch.from = i;
+                ++stretch.marks;
+            }
+        } else {
+            if (stretch.from >= 0)
+                excess.append({stretch.from, i, stretch.marks});
             marks = 0;
-            excessFrom = -1;
+            stretch = {-1, -1, 0};
         }
         i += length;
     }
-    if (excessFrom >= 0)
-        excess.append({excessFrom, n, marks - CombiningRuns::MaxMarks});
+    if (stretch.from >= 0)
+        excess.append({stretch.from, n, stretch.marks});
     return excess;
 }
 
@@ -65,9 +97,9 @@ bool CombiningRuns::extendsCluster(uint code)
     }
 }
 
-QString CombiningRuns::bounded(const QString &text, int *removed)
+QString CombiningRuns::bounded(const QString &text, int *removed, int marksBefore, int marksAfter)
 {
-    const QVector<Stretch> excess = excessIn(text);
+    const QVector<Stretch> excess = excessIn(text, marksBefore, marksAfter);
     if (removed)
         *removed = 0;
     if (excess.isEmpty())
@@ -83,6 +115,36 @@ QString CombiningRuns::bounded(const QString &text, int *removed)
     }
     result += text.midRef(copied);
     return result;
+}
+
+int CombiningRuns::marksBefore(const QTextDocument *document, int position)
+{
+    int marks = 0;
+    // Runs are short; each character is one look-up.
+    for (int at = position - 1; at >= 0; --at) {
+        uint code = document->characterAt(at).unicode();
+        if (QChar::isLowSurrogate(code) && at > 0 && document->characterAt(at - 1).isHighSurrogate())
+            code = QChar::surrogateToUcs4(document->characterAt(--at).unicode(), ushort(code));
+        if (!extends(code))
+            break;
+        ++marks;
+    }
+    return marks;
+}
+
+int CombiningRuns::marksAfter(const QTextDocument *document, int position)
+{
+    int marks = 0;
+    const int end = document->characterCount();
+    for (int at = position; at < end; ++at) {
+        uint code = document->characterAt(at).unicode();
+        if (QChar::isHighSurrogate(code) && at + 1 < end && document->characterAt(at + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(ushort(code), document->characterAt(++at).unicode());
+        if (!extends(code))
+            break;
+        ++marks;
+    }
+    return marks;
 }
 
 int CombiningRuns::cut(QTextDocument *document, int from, int to)

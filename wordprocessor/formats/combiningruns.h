@@ -27,8 +27,14 @@ public:
     static bool extendsCluster(uint code);
 
     // The text without the marks past MaxMarks in each run; the text itself
-    // (no copy) when it has none. *removed, if asked for, counts them.
-    static QString bounded(const QString &text, int *removed = nullptr);
+    // (no copy) when it has none. *removed, if asked for, counts them. Text
+    // that comes in between marks of a run (`marksBefore` end where it
+    // starts, `marksAfter` start where it ends) goes on with that run.
+    static QString bounded(const QString &text, int *removed = nullptr, int marksBefore = 0, int marksAfter = 0);
+
+    // The marks of the run that ends at, or starts at, the position.
+    static int marksBefore(const QTextDocument *document, int position);
+    static int marksAfter(const QTextDocument *document, int position);
 
     // Removes the marks past MaxMarks in every run of the paragraphs from
     // the one at `from` to the one at `to` (-1: to the end), in one edit

@@ -25,36 +25,19 @@ constexpr qint64 ScanBlockSize = 1024 * 1024;
 // format, beyond its text.
 constexpr qint64 HtmlBytesPerParagraph = 256;
 
-// What a scan of the whole text found.
-struct TextScan
-{
-    qint64 lines = 0;
-    bool binary = false;
-};
-
-// The lines of the device's text, counted as the text reader makes
-// paragraphs of them (a last line without a line break counts too), and
-// whether a NUL character shows it to be no text. Decodes as the reader
-// does; reads the device through and goes back to where it was.
-TextScan scanText(QIODevice *device)
+// Whether a NUL character anywhere in the device's text shows it to be no
+// text. Decodes as the reader does; reads the device through and goes back
+// to where it was.
+bool holdsNul(QIODevice *device)
 {
     const qint64 start = device->pos();
-    TextScan scan;
     QByteArray encoding;
     UnicodeTextReader reader(device, &encoding);
-    bool lineOpen = false;
-    while (!reader.atEnd() && !scan.binary) {
-        const QString text = reader.read(ScanBlockSize);
-        if (text.isEmpty())
-            continue;
-        scan.binary = text.contains(QChar(0));
-        scan.lines += UnicodeText::paragraphBreaks(text);
-        lineOpen = !UnicodeText::isParagraphBreak(text.at(text.size() - 1));
-    }
-    if (lineOpen)
-        ++scan.lines;
+    bool binary = false;
+    while (!reader.atEnd() && !binary)
+        binary = reader.read(ScanBlockSize).contains(QChar(0));
     device->seek(start);
-    return scan;
+    return binary;
 }
 
 } // namespace
@@ -180,14 +163,9 @@ QString DocumentFile::textRefusal(QIODevice *device, Content content)
     QTextCodec *codec = UnicodeText::codecForReading(device, &encoding);
     if (codec->toUnicode(device->peek(ProbeSize)).contains(QChar(0)))
         return binaryText();
-    if (content == PlainText && !device->isSequential()) {
-        const TextScan scan = scanText(device);
-        if (scan.binary)
-            return binaryText();
-        if (scan.lines > DocumentLimits::MaxTextParagraphs)
-            return tr("It has %1 lines; a text file may have at most %2.")
-                    .arg(QLocale().toString(scan.lines), QLocale().toString(DocumentLimits::MaxTextParagraphs));
-    }
+    // More lines than a document holds are no refusal: the reader cuts them.
+    if (content == PlainText && !device->isSequential() && holdsNul(device))
+        return binaryText();
     return QString();
 }
 

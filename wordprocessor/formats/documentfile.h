@@ -61,9 +61,8 @@ public:
 
     // Why the device cannot be read as text: it is larger than maxSize(),
     // it holds a NUL character (in the encoding its byte-order mark gives;
-    // HTML is looked at in its first block), or, as plain text, it has more
-    // lines than a document may have paragraphs. Leaves the device's
-    // position as it was; empty when the device can be read.
+    // HTML is looked at in its first block). Leaves the device's position as
+    // it was; empty when the device can be read.
     static QString textRefusal(QIODevice *device, Content content);
 
     // The reason given for a file that holds a NUL character.

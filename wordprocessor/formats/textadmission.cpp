@@ -1,5 +1,6 @@
 #include "formats/textadmission.h"
 
+#include "formats/combiningruns.h"
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/unicodetext_p.h"
@@ -22,6 +23,12 @@ QString lengthText()
 {
     return TextAdmission::tr("The editor shows paragraphs of at most %1 characters.")
             .arg(QLocale().toString(DocumentCapacity::MaxParagraphLength));
+}
+
+QString marksText()
+{
+    return TextAdmission::tr("A character may carry at most %1 combining marks.")
+            .arg(QLocale().toString(CombiningRuns::MaxMarks));
 }
 
 QString heightText(qreal limit)
@@ -65,6 +72,8 @@ TextAdmission::TextAdmission(const QTextCursor &cursor, qreal maxHeight)
     // An empty last paragraph the text comes into is no longer empty.
     if (last == document->lastBlock() && paragraphsOf(document) < document->blockCount())
         ++m_around.paragraphs;
+    m_marksBefore = CombiningRuns::marksBefore(document, cursor.selectionStart());
+    m_marksAfter = CombiningRuns::marksAfter(document, cursor.selectionEnd());
 }
 
 // Reckoned only where text may add paragraphs: it takes a walk over the
@@ -99,15 +108,27 @@ qreal TextAdmission::paragraphStep() const
 QString TextAdmission::admitText(const QString &incoming, QString *reason) const
 {
     reason->clear();
-    const QString text = StorableText::cleaned(incoming);
-    const qint64 byParagraphs = DocumentLimits::MaxTextParagraphs - m_around.paragraphs - 1;
-    const DocumentCapacity::Surroundings around = withHeight();
-    const qreal step = paragraphStep();
-    const qreal limit = DocumentCapacity::heightLimit(qMax(step, around.tallestStep), m_maxHeight);
-    // The paragraph the text starts in may grow to a line of its format.
-    const qreal room = limit - around.height - step;
-    const qint64 byHeight = step > 0 ? qint64(std::floor(qMax<qreal>(0, room) / step)) : byParagraphs;
-    const qint64 maxBreaks = qMax<qint64>(0, qMin(byParagraphs, byHeight));
+    int marksLeftOut = 0;
+    const QString text =
+            CombiningRuns::bounded(StorableText::cleaned(incoming), &marksLeftOut, m_marksBefore, m_marksAfter);
+    // The height takes a walk over the whole document: reckoned only for
+    // text that adds paragraphs, not for every word an input method commits.
+    qint64 maxBreaks = 0;
+    qint64 byParagraphs = 0;
+    qint64 byHeight = 0;
+    qreal limit = 0;
+    if (UnicodeText::paragraphBreaks(text) > 0) {
+        byParagraphs = DocumentLimits::MaxTextParagraphs - m_around.paragraphs - 1;
+        const DocumentCapacity::Surroundings around = withHeight();
+        const qreal step = paragraphStep();
+        limit = DocumentCapacity::heightLimit(qMax(step, around.tallestStep), m_maxHeight);
+        // The paragraph the text starts in may grow to a line of its format.
+        const qreal room = limit - around.height - step;
+        byHeight = step > 0 ? qint64(std::floor(qMax<qreal>(0, room) / step)) : byParagraphs;
+        maxBreaks = qMax<qint64>(0, qMin(byParagraphs, byHeight));
+    }
+    if (marksLeftOut > 0)
+        *reason = CombiningRuns::cutText(marksLeftOut);
 
     const int n = text.size();
     qint64 breaks = 0;
@@ -172,6 +193,12 @@ bool TextAdmission::admitsTyped(const QString &text, QString *reason) const
     }
     if (m_around.before + m_around.after + text.size() > DocumentCapacity::MaxParagraphLength - TypingRoom) {
         *reason = lengthText();
+        return false;
+    }
+    int marksLeftOut = 0;
+    CombiningRuns::bounded(text, &marksLeftOut, m_marksBefore, m_marksAfter);
+    if (marksLeftOut > 0) {
+        *reason = marksText();
         return false;
     }
     return true;

@@ -26,7 +26,8 @@ public:
     TextAdmission(const QTextCursor &cursor, qreal maxHeight);
 
     // The part of the plain text that fits, with every character a document
-    // may not hold replaced (StorableText). The text is cut before the
+    // may not hold replaced (StorableText) and the combining marks past a
+    // run's bound (CombiningRuns) left out. The text is cut before the
     // paragraph break that would make a paragraph too many or the document
     // too tall, and within the line that would make its paragraph too long;
     // *reason then says why, and stays empty when all of it fits.
@@ -66,6 +67,9 @@ private:
     QTextCursor m_cursor;
     qreal m_maxHeight;
     DocumentCapacity::Surroundings m_around;
+    // The combining marks of the runs the incoming text stands between.
+    int m_marksBefore = 0;
+    int m_marksAfter = 0;
 };
 
 #endif

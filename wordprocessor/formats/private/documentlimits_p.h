@@ -84,6 +84,7 @@ public:
     bool allowsInflatedSize(qint64 bytes) const;
     // Whether `count` more paragraphs fit; they are taken when they do.
     bool takeParagraphs(qint64 count);
+    qint64 paragraphsLeft() const { return m_paragraphs; }
     // Whether `count` more characters fit; they are taken when they do.
     bool takeCharacters(qint64 count);
 
