@@ -1974,6 +1974,10 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
         <source>A character may carry at most %1 combining marks.</source>
         <translation>ಒಂದು ಅಕ್ಷರಕ್ಕೆ ಗರಿಷ್ಠ %1 ಸಂಯೋಜಕ ಚಿಹ್ನೆಗಳಿರಬಹುದು.</translation>
     </message>
+    <message>
+        <source>The tables of a document may have at most %1 cells.</source>
+        <translation>ದಾಖಲೆಯ ಕೋಷ್ಟಕಗಳಲ್ಲಿ ಒಟ್ಟು ಗರಿಷ್ಠ %1 ಕೋಶಗಳಿರಬಹುದು.</translation>
+    </message>
 </context>
 <context>
     <name>TxtReader</name>
@@ -2159,6 +2163,10 @@ Nothing was written.</source>
     <message>
         <source>Tables can stand at most %1 deep in one another.</source>
         <translation>ಕೋಷ್ಟಕಗಳು ಒಂದರೊಳಗೊಂದು ಗರಿಷ್ಠ %1 ಹಂತಗಳವರೆಗೆ ಇರಬಹುದು.</translation>
+    </message>
+    <message>
+        <source>The table was not changed.</source>
+        <translation>ಕೋಷ್ಟಕವನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,8 @@ private slots:
     void insertsATable();
     void tableLines_data();
     void tableLines();
+    void tablesGrowWithinWhatADocumentHolds_data();
+    void tablesGrowWithinWhatADocumentHolds();
     void mergeAndSplit_data();
     void mergeAndSplit();
     void insertsPictures_data();
@@ -538,6 +540,63 @@ void TestUnicodeKaEditorFormat::tableLines()
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     QCOMPARE(asked, label);
     QCOMPARE(e.cells(), cells);
+}
+
+void TestUnicodeKaEditorFormat::tablesGrowWithinWhatADocumentHolds_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("cells"); // after it, or 0 when nothing changes
+
+    // Beside a table of 100 x 100 cells, with the caret in it; a document's
+    // tables hold 16,384 cells.
+    QTest::newRow("rows appended up to the limit") << QByteArray("slotAppendRow") << 63 << 16300;
+    QTest::newRow("rows appended past it") << QByteArray("slotAppendRow") << 64 << 0;
+    QTest::newRow("rows inserted past it") << QByteArray("slotInsertRowBefore") << 999 << 0;
+    QTest::newRow("columns appended past it") << QByteArray("slotAppendColumn") << 64 << 0;
+    QTest::newRow("columns inserted past it") << QByteArray("slotInsertCol") << 999 << 0;
+    QTest::newRow("a table inserted past it") << QByteArray("slotInsertTable") << 80 << 0;
+    QTest::newRow("a table inserted within it") << QByteArray("slotInsertTable") << 20 << 10400;
+}
+
+// Qt lays a table out whole: a table grown to a million cells in the editor
+// held the window for good. Growing tables is held to what the tables of an
+// opened document may hold, with the user told.
+void TestUnicodeKaEditorFormat::tablesGrowWithinWhatADocumentHolds()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, answer);
+    QFETCH(int, cells);
+
+    Editor e;
+    QTextCursor cursor = e.editor.textCursor();
+    cursor.insertTable(100, 100);
+    e.editor.setTextCursor(cursor);
+    const auto cellsIn = [&e] {
+        int all = 0;
+        for (QTextFrame *frame : e.editor.document()->rootFrame()->childFrames())
+            for (QTextFrame *inner = frame; inner; inner = inner->childFrames().value(0))
+                if (auto *table = qobject_cast<QTextTable *>(inner))
+                    all += table->rows() * table->columns();
+        return all;
+    };
+    ModalAnswerer answerer;
+    if (slot == "slotInsertTable") {
+        answerer.expectDialog<InsertTableDialog>(QString(), [answer](InsertTableDialog *dialog) {
+            dialog->findChild<QSpinBox *>(QStringLiteral("rowsSpinBox"))->setValue(answer);
+            dialog->findChild<QSpinBox *>(QStringLiteral("columnsSpinBox"))->setValue(answer);
+            dialog->accept();
+        });
+    } else {
+        answerer.expectDialog(QInputDialog::staticMetaObject.className(), Utils::displayName(), answerNumber(answer));
+    }
+    if (cells == 0)
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    QVERIFY(QMetaObject::invokeMethod(&e.editor, slot.constData()));
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    if (cells == 0)
+        QVERIFY2(answerer.seen().constLast().contains(QStringLiteral("16,384 cells")), qPrintable(answerer.seen().join('\n')));
+    QCOMPARE(cellsIn(), cells == 0 ? 10000 : cells);
 }
 
 void TestUnicodeKaEditorFormat::mergeAndSplit_data()

@@ -218,6 +218,8 @@ private:
     void setWorkingDir(const QString &path);
     QMenu *tableMenu();
     void chooseColor(QTextFormat::Property property, const QColor &current);
+    // Tells the user when the cells may not come in.
+    bool admitsTableCells(qint64 cells);
     bool askCount(const QString &label, int value, int minimum, int maximum, int *count);
     void insertTableLines(bool rows, int offset);
     void removeSelectedTableLines(bool rows);

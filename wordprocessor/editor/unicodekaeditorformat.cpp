@@ -7,6 +7,7 @@
 #include "editor/inserttabledialog.h"
 #include "formats/htmlmarkup.h"
 #include "formats/listdocument.h"
+#include "formats/textadmission.h"
 #include "private/editorlogging_p.h"
 #include "utils/utils.h"
 
@@ -169,11 +170,22 @@ void UnicodeKaEditor::slotInsertTable()
     InsertTableDialog dialog;
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (!admitsTableCells(qint64(dialog.rows()) * dialog.columns()))
+        return;
     QTextTableFormat format;
     format.setCellPadding(tableCellPadding);
     QTextCursor cursor = textCursor();
     cursor.insertTable(dialog.rows(), dialog.columns(), format);
     setTextCursor(cursor);
+}
+
+bool UnicodeKaEditor::admitsTableCells(qint64 cells)
+{
+    QString reason;
+    if (TextAdmission::admitsTableCells(document(), cells, &reason))
+        return true;
+    tellNotAdmitted(tr("The table was not changed."), reason);
+    return false;
 }
 
 bool UnicodeKaEditor::askCount(const QString &label, int value, int minimum, int maximum, int *count)
@@ -193,7 +205,7 @@ void UnicodeKaEditor::insertTableLines(bool rows, int offset)
         return;
     const QTextCursor cursor = textCursor();
     QTextTable *table = cursor.currentTable();
-    if (!table)
+    if (!table || !admitsTableCells(qint64(count) * (rows ? table->columns() : table->rows())))
         return;
     const QTextTableCell cell = table->cellAt(cursor);
     if (rows)
@@ -207,7 +219,8 @@ void UnicodeKaEditor::slotAppendRow()
     int count = 0;
     if (!askCount(tr("Enter number of rows:"), 1, 1, maximumTableLines, &count))
         return;
-    if (QTextTable *table = textCursor().currentTable())
+    QTextTable *table = textCursor().currentTable();
+    if (table && admitsTableCells(qint64(count) * table->columns()))
         table->appendRows(count);
 }
 
@@ -216,7 +229,8 @@ void UnicodeKaEditor::slotAppendColumn()
     int count = 0;
     if (!askCount(tr("Enter number of columns:"), 1, 1, maximumTableLines, &count))
         return;
-    if (QTextTable *table = textCursor().currentTable())
+    QTextTable *table = textCursor().currentTable();
+    if (table && admitsTableCells(qint64(count) * table->rows()))
         table->appendColumns(count);
 }
 

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <cmath>
 
@@ -44,6 +45,16 @@ qint64 paragraphsOf(const QTextDocument *document)
 {
     const int blocks = document->blockCount();
     return blocks - (blocks > 1 && document->lastBlock().length() == 1 ? 1 : 0);
+}
+
+qint64 tableCellsIn(const QTextFrame *frame)
+{
+    qint64 cells = 0;
+    if (const auto *table = qobject_cast<const QTextTable *>(frame))
+        cells += qint64(table->rows()) * table->columns();
+    for (const QTextFrame *child : frame->childFrames())
+        cells += tableCellsIn(child);
+    return cells;
 }
 
 // Removes the paragraph and everything after it, with the break before it.
@@ -220,4 +231,14 @@ bool TextAdmission::admitsFormat(const QTextCursor &selection, const QTextCharFo
     const DocumentCapacity::Reformat reformat{selection.selectionStart(), selection.selectionEnd(), format};
     return DocumentCapacity::firstTooTall(document, reformat, reason, maxHeight) < 0
         || DocumentCapacity::minimumHeight(document, nullptr, reformat) <= DocumentCapacity::minimumHeight(document);
+}
+
+bool TextAdmission::admitsTableCells(const QTextDocument *document, qint64 cells, QString *reason)
+{
+    reason->clear();
+    if (tableCellsIn(document->rootFrame()) + cells <= DocumentLimits::MaxTableCells)
+        return true;
+    *reason = tr("The tables of a document may have at most %1 cells.")
+                      .arg(QLocale().toString(DocumentLimits::MaxTableCells));
+    return false;
 }

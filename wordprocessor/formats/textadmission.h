@@ -58,6 +58,11 @@ public:
     static bool admitsFormat(const QTextCursor &selection, const QTextCharFormat &format, qreal maxHeight,
                              QString *reason);
 
+    // Whether `cells` more table cells may come into the document: Qt lays a
+    // table out whole, and the tables of a document hold what an opened
+    // document's tables may, at most.
+    static bool admitsTableCells(const QTextDocument *document, qint64 cells, QString *reason);
+
 private:
     // The height one more paragraph adds, in the formats of the cursor.
     qreal paragraphStep() const;
