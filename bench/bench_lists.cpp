@@ -1,9 +1,9 @@
 // What long lists cost: importing the markup of a list of N items, giving
-// N paragraphs a list style (Select All, Format > Bullets), and pasting a
-// list into the editor. Qt's own lists look at every item for each item
-// added (the "qt lists" rows, and every row with Qt's private classes
-// refused, whose lists are cut at a few hundred items); the editor's
-// documents add an item in a few steps.
+// N paragraphs a list style (Select All, Format > Bullets), pasting a list
+// into the editor, and copying a document to print it. Qt's own lists look
+// at every item for each item added (the "qt lists" rows, and every row
+// with Qt's private classes refused, whose lists are cut at a few hundred
+// items); the editor's documents add an item in a few steps.
 #include "editor/unicodekaeditor.h"
 #include "formats/htmlmarkup.h"
 #include "formats/listdocument.h"
@@ -153,6 +153,26 @@ void BM_PasteListIntoEditor(benchmark::State &state)
 BENCHMARK(BM_PasteListIntoEditor)
         ->ArgNames({"items", "lists"})
         ->Args({20000, QtPrivateRefused})
+        ->Args({20000, Incremental})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+
+// The copy a document is printed from: Qt's clone makes its lists Qt's own.
+void BM_CopyToPrint(benchmark::State &state)
+{
+    const bool clone = state.range(1) == QtLists;
+    ListDocument document;
+    QTextCursor cursor(&document);
+    HtmlMarkup(listHtml(int(state.range(0)))).insert(cursor);
+    for (auto _ : state) {
+        const std::unique_ptr<QTextDocument> copy(clone ? document.clone() : ListDocument::copyOf(&document));
+        benchmark::DoNotOptimize(copy->blockCount());
+    }
+}
+BENCHMARK(BM_CopyToPrint)
+        ->ArgNames({"items", "lists"})
+        ->Args({5000, QtLists})
+        ->Args({10000, QtLists})
         ->Args({20000, Incremental})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+
+#include <memory>
 #include <QTextList>
 
 class TestListDocument : public QObject
@@ -24,6 +26,8 @@ private slots:
     void importsAsQtDoes();
     void longListImportsInLinearWork_data();
     void longListImportsInLinearWork();
+    void copiesAsACloneDoes_data();
+    void copiesAsACloneDoes();
 };
 
 namespace {
@@ -319,6 +323,43 @@ void TestListDocument::longListImportsInLinearWork()
     for (int i = 1; i <= items; ++i)
         lines << QStringLiteral("item %1").arg(i);
     QCOMPARE(document.toPlainText(), lines.join(QLatin1Char('\n')));
+
+    // A copy to print costs as little: a clone's lists are Qt's own.
+    const std::unique_ptr<ListDocument> copy(ListDocument::copyOf(&document));
+    const ListWork copied(copy.get());
+    QCOMPARE(copied.items, items);
+    QVERIFY2(copied.excess().isEmpty(), qPrintable(copied.excess()));
+    QCOMPARE(copy->toPlainText(), document.toPlainText());
+}
+
+void TestListDocument::copiesAsACloneDoes_data()
+{
+    importsAsQtDoes_data();
+    QTest::newRow("empty, with a heading's format") << QStringLiteral("<h2></h2>");
+    QTest::newRow("an image") << QStringLiteral("<p>a<img src=\"missing.png\" width=10 height=10>b</p>");
+}
+
+void TestListDocument::copiesAsACloneDoes()
+{
+    QFETCH(QString, html);
+
+    ListDocument document;
+    document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("title"));
+    document.setMetaInformation(QTextDocument::DocumentUrl, QStringLiteral("file:///letters/a.html"));
+    document.setIndentWidth(33);
+    document.setDocumentMargin(7);
+    QTextCursor cursor(&document);
+    HtmlMarkup(html).insert(cursor);
+    const QString before = document.toHtml();
+    const std::unique_ptr<QTextDocument> clone(document.clone());
+    const std::unique_ptr<ListDocument> copy(ListDocument::copyOf(&document));
+    QCOMPARE(copy->toHtml(), clone->toHtml());
+    QCOMPARE(numbering(copy.get()), numbering(clone.get()));
+    QCOMPARE(copy->metaInformation(QTextDocument::DocumentUrl), clone->metaInformation(QTextDocument::DocumentUrl));
+    QCOMPARE(copy->indentWidth(), clone->indentWidth());
+    QCOMPARE(copy->documentMargin(), clone->documentMargin());
+    // The source is as it was.
+    QCOMPARE(document.toHtml(), before);
 }
 
 YAVO_TEST_GUILESS_MAIN(TestListDocument)

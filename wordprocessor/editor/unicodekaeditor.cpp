@@ -934,7 +934,7 @@ void UnicodeKaEditor::slotPrint(QPrinter *printer)
     // The spelling underlines are drawn on the editor's own layout and
     // would be printed with it; a copy carries only the text and its
     // formats. It asks the document for the images it refers to.
-    const QScopedPointer<QTextDocument> copy(document()->clone(document()));
+    const QScopedPointer<QTextDocument> copy(ListDocument::copyOf(document(), document()));
     copy->print(printer);
 }
 

@@ -2,7 +2,11 @@
 
 #include "formats/incrementallist.h"
 #include "formats/qtprivateguard.h"
+#include "private/wholefragment_p.h"
 #include "private/documentlimits_p.h"
+
+#include <QTextCursor>
+#include <QTextFrame>
 
 #include <limits>
 
@@ -10,6 +14,30 @@ ListDocument::ListDocument(QObject *parent)
     : ResourceDocument(parent)
     , m_incrementalLists(QtPrivateGuard::allowed())
 {
+}
+
+ListDocument *ListDocument::copyOf(const QTextDocument *source, QObject *parent)
+{
+    auto *copy = new ListDocument(parent);
+    copy->setUndoRedoEnabled(false);
+    copy->setDefaultFont(source->defaultFont());
+    QTextCursor cursor(copy);
+    if (source->isEmpty()) {
+        // Only the empty paragraph's formats.
+        const QTextCursor empty(const_cast<QTextDocument *>(source));
+        cursor.setBlockFormat(empty.blockFormat());
+        cursor.setBlockCharFormat(empty.blockCharFormat());
+    } else {
+        WholeFragment::insertCopy(cursor, source);
+    }
+    copy->rootFrame()->setFrameFormat(source->rootFrame()->frameFormat());
+    copy->setMetaInformation(DocumentTitle, source->metaInformation(DocumentTitle));
+    copy->setMetaInformation(DocumentUrl, source->metaInformation(DocumentUrl));
+    copy->setPageSize(source->pageSize());
+    copy->setIndentWidth(source->indentWidth());
+    copy->setDefaultTextOption(source->defaultTextOption());
+    copy->setDefaultStyleSheet(source->defaultStyleSheet());
+    return copy;
 }
 
 bool ListDocument::hasIncrementalLists(const QTextDocument *document)

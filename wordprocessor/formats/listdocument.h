@@ -16,6 +16,12 @@ class ListDocument : public ResourceDocument
 public:
     explicit ListDocument(QObject *parent = nullptr);
 
+    // A copy of the document's text, formats, frame and what it says of
+    // itself, as QTextDocument::clone() makes one, with its lists made as
+    // this class makes them: a clone's lists are Qt's own, however long.
+    // Without undo: nothing of the copy is undone.
+    static ListDocument *copyOf(const QTextDocument *source, QObject *parent = nullptr);
+
     // Whether the document's lists are incremental ones.
     static bool hasIncrementalLists(const QTextDocument *document);
     // The most items a list in `document` is to be given, by the paths that

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QTextCursor;
 class QTextDocument;
 
 // A fragment that is a whole document, to insert it at a cursor. Qt's
@@ -19,6 +20,10 @@ public:
     WholeFragment() = delete;
 
     static QTextDocumentFragment of(std::unique_ptr<QTextDocument> document);
+
+    // Inserts a copy of the whole document at the cursor, copied from the
+    // document itself rather than from a plain copy of it.
+    static void insertCopy(QTextCursor &cursor, const QTextDocument *document);
 };
 
 #endif
