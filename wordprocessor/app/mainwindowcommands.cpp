@@ -17,6 +17,7 @@
 
 #include "editor/unicodekaeditor.h"
 #include "formats/documentfile.h"
+#include "formats/listdocument.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
 
@@ -114,7 +115,7 @@ void MainWindow::onConvertANSItoUnicodeFromCurrentDocumentClicked()
         return;
     }
     // The source tab stays as it is: a copy is converted into the new tab.
-    QTextDocument *copy = editor->document()->clone();
+    QTextDocument *copy = ListDocument::copyOf(editor->document());
     convertIntoNewTab([copy](yvWorker &worker) { worker.convertANSI2Unicode(copy); });
 }
 
