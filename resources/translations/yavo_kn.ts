@@ -1406,6 +1406,13 @@ Do you want to open it???</source>
     </message>
 </context>
 <context>
+    <name>ResourceDocument</name>
+    <message>
+        <source>A picture may have at most %1 x %1 pixels and %2, and the pictures of a document twice as many pixels and %3 in all.</source>
+        <translation>ಒಂದು ಚಿತ್ರದಲ್ಲಿ ಗರಿಷ್ಠ %1 x %1 ಪಿಕ್ಸೆಲ್‌ಗಳು ಮತ್ತು %2 ಇರಬಹುದು; ದಾಖಲೆಯ ಎಲ್ಲ ಚಿತ್ರಗಳಲ್ಲಿ ಒಟ್ಟು ಅದರ ಎರಡರಷ್ಟು ಪಿಕ್ಸೆಲ್‌ಗಳು ಮತ್ತು %3.</translation>
+    </message>
+</context>
+<context>
     <name>RtfReader</name>
     <message>
         <source>Not a supported RTF file.</source>

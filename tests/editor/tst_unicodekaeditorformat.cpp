@@ -7,6 +7,8 @@
 
 #include "listwork.h"
 #include "modalanswerer.h"
+#include "pipewatchdog.h"
+#include "testimages.h"
 #include "testmain.h"
 #include "textselection.h"
 
@@ -23,6 +25,8 @@
 #include <QTextTable>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 class TestUnicodeKaEditorFormat : public QObject
 {
@@ -658,30 +662,38 @@ void TestUnicodeKaEditorFormat::mergeAndSplit()
 
 void TestUnicodeKaEditorFormat::insertsPictures_data()
 {
-    QTest::addColumn<bool>("isImage");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("cancel");
+    // What the message says beside "Invalid image"; empty when inserted.
+    QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("an image") << true << false;
-    QTest::newRow("not an image") << false << false;
-    QTest::newRow("cancelled") << true << true;
+    QTest::newRow("an image") << "image" << false << "";
+    QTest::newRow("not an image") << "text" << false << "Invalid image";
+    QTest::newRow("cancelled") << "image" << true << "";
+    // A pipe held the window until a program wrote into it, and a small
+    // file declaring 16000 x 16000 pixels took a gigabyte.
+    QTest::newRow("a pipe") << "pipe" << false << "It is a pipe, not a file.";
+    QTest::newRow("a picture of too many pixels") << "huge" << false << "at most 8,192 x 8,192 pixels";
 }
 
 void TestUnicodeKaEditorFormat::insertsPictures()
 {
-    QFETCH(bool, isImage);
+    QFETCH(QString, kind);
     QFETCH(bool, cancel);
+    QFETCH(QString, refusal);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture.png"));
-    if (isImage) {
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QVERIFY(image.save(path));
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("no picture in here");
+        file.write(kind == QLatin1String("image") ? TestImages::pngOf(QSize(8, 6))
+                   : kind == QLatin1String("huge") ? TestImages::pngDeclaring(QSize(16000, 16000))
+                                                   : QByteArray("no picture in here"));
     }
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
 
     Editor e;
     e.setText(QStringLiteral("ab"), 1, 1);
@@ -695,12 +707,17 @@ void TestUnicodeKaEditorFormat::insertsPictures()
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
         static_cast<QDialog *>(dialog)->accept();
     });
-    if (!isImage && !cancel)
-        answerer.expectMessageBox(Utils::displayName(), QStringLiteral("Invalid image"), QMessageBox::Ok);
+    if (!refusal.isEmpty())
+        answerer.expectMessageBox(Utils::displayName(), QString(), QMessageBox::Ok);
     e.editor.slotInsertPicture();
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY2(!watchdog.fired(), "the window waited on the pipe");
+    if (!refusal.isEmpty()) {
+        QVERIFY2(answerer.seen().value(1).contains(QStringLiteral("Invalid image")), qPrintable(answerer.seen().join('\n')));
+        QVERIFY2(answerer.seen().value(1).contains(refusal), qPrintable(answerer.seen().join('\n')));
+    }
 
-    const bool inserted = isImage && !cancel;
+    const bool inserted = kind == QLatin1String("image") && !cancel;
     QCOMPARE(e.editor.toPlainText(), inserted ? QStringLiteral(u"a\uFFFCb") : QStringLiteral("ab"));
     if (inserted) {
         QCOMPARE(e.formatAt(1).toImageFormat().name(), path);

@@ -142,9 +142,14 @@ UnicodeKaEditor::~UnicodeKaEditor() = default;
 // budgets. Documents the editor takes over are resource documents already.
 QVariant UnicodeKaEditor::loadResource(int type, const QUrl &name)
 {
+    return fallbackResources()->resource(type, name);
+}
+
+ResourceDocument *UnicodeKaEditor::fallbackResources()
+{
     if (!m_resources)
         m_resources.reset(new ResourceDocument);
-    return m_resources->resource(type, name);
+    return m_resources.get();
 }
 
 void UnicodeKaEditor::init()

@@ -220,6 +220,9 @@ private:
     void chooseColor(QTextFormat::Property property, const QColor &current);
     // Tells the user when the cells may not come in.
     bool admitsTableCells(qint64 cells);
+    // Reads what a document that is no resource document names, within the
+    // budgets a resource document keeps.
+    ResourceDocument *fallbackResources();
     bool askCount(const QString &label, int value, int minimum, int maximum, int *count);
     void insertTableLines(bool rows, int offset);
     void removeSelectedTableLines(bool rows);

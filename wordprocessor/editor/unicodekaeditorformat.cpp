@@ -7,6 +7,7 @@
 #include "editor/inserttabledialog.h"
 #include "formats/htmlmarkup.h"
 #include "formats/listdocument.h"
+#include "formats/resourcedocument.h"
 #include "formats/textadmission.h"
 #include "private/editorlogging_p.h"
 #include "utils/utils.h"
@@ -317,9 +318,17 @@ void UnicodeKaEditor::slotInsertPicture()
                                                       tr("Images (*.png *.xpm *.jpg);;All (*.*)"));
     if (path.isEmpty())
         return;
-    const QImage image(path);
+    // Read as a picture the document's HTML names: only from a regular file
+    // (a pipe would hold the window) and within the document's budgets.
+    auto *resources = qobject_cast<ResourceDocument *>(document());
+    if (!resources)
+        resources = fallbackResources();
+    QString refusal;
+    const QImage image = resources->imageFile(path, &refusal);
     if (image.isNull()) {
-        QMessageBox::information(this, Utils::displayName(), tr("Invalid image"), QMessageBox::Ok);
+        const QString text = tr("Invalid image");
+        QMessageBox::information(this, Utils::displayName(),
+                                 refusal.isEmpty() ? text : text + QLatin1String("\n\n") + refusal, QMessageBox::Ok);
         return;
     }
     textCursor().insertImage(image, path);

@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QThread>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -61,7 +64,8 @@ QVariant ResourceDocument::loadResource(int type, const QUrl &name)
         return owner->resource(type, name);
     QVariant value;
     if (type == ImageResource) {
-        value = imageOf(bytesOf(resolved(name)));
+        const QImage image = imageOf(bytesOf(resolved(name)));
+        value = shown(image.isNull() ? placeholderImage() : image);
     } else if (type == StyleSheetResource) {
         value = QString::fromUtf8(bytesOf(resolved(name)));
     } else {
@@ -123,8 +127,8 @@ QByteArray ResourceDocument::fileBytes(QFile *file)
 }
 
 // The image the bytes hold, decoded only when the size its header declares
-// fits the budgets; the placeholder when not, or when they hold no image.
-QVariant ResourceDocument::imageOf(const QByteArray &bytes)
+// fits the budgets; null when not, or when they hold no image.
+QImage ResourceDocument::imageOf(const QByteArray &bytes, QString *refusal)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
@@ -132,12 +136,40 @@ QVariant ResourceDocument::imageOf(const QByteArray &bytes)
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (!size.isValid() || pixels > MaxImagePixels || m_pixels + pixels > MaxDocumentPixels)
-        return shown(placeholderImage());
+    if (!size.isValid())
+        return QImage();
+    if (pixels > MaxImagePixels || m_pixels + pixels > MaxDocumentPixels) {
+        if (refusal)
+            *refusal = tooLargeText();
+        return QImage();
+    }
     m_pixels += pixels;
     QImage image;
     // The size was only declared: an image decoded larger goes too.
     if (!reader.read(&image) || qint64(image.width()) * image.height() > pixels)
-        return shown(placeholderImage());
-    return shown(image);
+        return QImage();
+    return image;
+}
+
+QImage ResourceDocument::imageFile(const QString &path, QString *refusal)
+{
+    refusal->clear();
+    QFile file(path);
+    *refusal = DocumentFile::openRegular(&file);
+    if (!refusal->isEmpty())
+        return QImage();
+    if (file.size() > MaxResourceBytes || m_bytes + file.size() > MaxDocumentBytes) {
+        *refusal = tooLargeText();
+        return QImage();
+    }
+    return imageOf(fileBytes(&file), refusal);
+}
+
+QString ResourceDocument::tooLargeText()
+{
+    return tr("A picture may have at most %1 x %1 pixels and %2, and the pictures of a document twice as many "
+              "pixels and %3 in all.")
+            .arg(QLocale().toString(qRound(std::sqrt(double(MaxImagePixels)))),
+                 QLocale().formattedDataSize(MaxResourceBytes, 0, QLocale::DataSizeTraditionalFormat),
+                 QLocale().formattedDataSize(MaxDocumentBytes, 0, QLocale::DataSizeTraditionalFormat));
 }

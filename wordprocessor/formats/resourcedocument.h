@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 class QFile;
+class QImage;
 
 // A document that takes what its HTML names (images, style sheets, their
 // imports) only from regular files and within budgets. Qt's own document
@@ -37,14 +38,20 @@ public:
     qint64 bytesTaken() const { return m_bytes; }
     qint64 pixelsTaken() const { return m_pixels; }
 
+    // The image in the file, read and decoded as an image the document's
+    // HTML names is, within the same budgets; null when it is refused, with
+    // *refusal saying why, or when the file holds no image (*refusal empty).
+    QImage imageFile(const QString &path, QString *refusal);
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
+    static QString tooLargeText();
     QUrl resolved(const QUrl &name) const;
     QByteArray bytesOf(const QUrl &url);
     QByteArray fileBytes(QFile *file);
-    QVariant imageOf(const QByteArray &bytes);
+    QImage imageOf(const QByteArray &bytes, QString *refusal = nullptr);
 
     qint64 m_bytes = 0;
     qint64 m_pixels = 0;
