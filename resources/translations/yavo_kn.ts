@@ -315,6 +315,14 @@ Pleae inform the error to </source>
         <source>Replaced %1 occurrence(s)</source>
         <translation>%1 ಕಡೆ ಬದಲಿಸಲಾಗಿದೆ</translation>
     </message>
+    <message>
+        <source>%1 occurrence(s) were not replaced.</source>
+        <translation>%1 ಕಡೆ ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It was not replaced.</source>
+        <translation>ಅದನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
 </context>
 <context>
     <name>FormatManager</name>

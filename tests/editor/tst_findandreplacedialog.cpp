@@ -213,6 +213,17 @@ void TestFindAndReplaceDialog::replace_data()
             << "abc" << "at 1" << "Replaced 0 occurrence(s)";
     QTest::newRow("all, empty find text") << "abc" << 0 << 3 << "" << "x" << true << all
             << "abc" << "0-3" << noBox;
+    // A replacement that would make its paragraph longer than a document
+    // holds is not made: a paragraph grew to gigabytes by Replace All.
+    const QString longer(300, QLatin1Char('R'));
+    const QString notReplaced = QStringLiteral("The editor shows paragraphs of at most 65,536 characters.");
+    QTest::newRow("all, replacements past the longest paragraph")
+            << QString(65000, QLatin1Char('k')) + " a a a" << 0 << 0 << "a" << longer << true << all
+            << QString(65000, QLatin1Char('k')) + " " + longer + " a a" << "at 0"
+            << "Replaced 1 occurrence(s)\n\n2 occurrence(s) were not replaced. " + notReplaced;
+    QTest::newRow("replace, past the longest paragraph")
+            << QString(65300, QLatin1Char('k')) + " a" << 65301 << 65302 << "a" << longer << true << "replaceBtn"
+            << QString(65300, QLatin1Char('k')) + " a" << "65301-65302" << "It was not replaced. " + notReplaced;
     QTest::newRow("replace, case differs") << "Cat cat" << 0 << 3 << "cat" << "dog" << true << "replaceBtn"
             << "Cat cat" << "0-3" << noBox;
     QTest::newRow("replace, exact") << "Cat cat" << 4 << 7 << "cat" << "dog" << true << "replaceBtn"

@@ -5,6 +5,7 @@
 #include "editor/storenotice.h"
 #include "editor/unicodekaeditor.h"
 #include "editor/wholewordsearch.h"
+#include "formats/textadmission.h"
 
 #include "utils/utils.h"
 #include "widgets/unicodelineedit.h"
@@ -211,8 +212,9 @@ void FindAndReplaceDialog::on_replaceAllBtn_clicked()
 
     QTextCursor block(document);
     block.beginEditBlock();
-    int count = replaceAllFrom(start, -1, findText, replaceText);
-    count += replaceAllFrom(0, start, findText, replaceText);
+    Refusals refusals;
+    int count = replaceAllFrom(start, -1, findText, replaceText, &refusals);
+    count += replaceAllFrom(0, start, findText, replaceText, &refusals);
     block.endEditBlock();
 
     if (count > 0 && !replaceText.isEmpty())
@@ -226,11 +228,25 @@ void FindAndReplaceDialog::on_replaceAllBtn_clicked()
     const QTextCursor moved = m_editor->textCursor();
     if (moved.anchor() != restored.anchor() || moved.position() != restored.position())
         m_editor->setTextCursor(restored);
-    showInformation(tr("Replaced %1 occurrence(s)").arg(count));
+    QString replaced = tr("Replaced %1 occurrence(s)").arg(count);
+    if (refusals.count > 0)
+        replaced += QLatin1String("\n\n") + tr("%1 occurrence(s) were not replaced.").arg(refusals.count)
+                + QLatin1Char(' ') + refusals.reason;
+    showInformation(replaced);
+}
+
+// A replacement comes in through the document's one door, as typed and
+// pasted text does: one that would make its paragraph longer than a
+// document holds, or a character carry too many marks, is not made (a cut
+// replacement would be a text the user did not ask for).
+QString FindAndReplaceDialog::admitted(const QTextCursor &match, const QString &replaceText, QString *reason) const
+{
+    const QString text = TextAdmission(match, UnicodeKaEditor::maxDocumentHeight()).admitText(replaceText, reason);
+    return reason->isEmpty() ? text : QString();
 }
 
 int FindAndReplaceDialog::replaceAllFrom(int start, int end, const QString &findText,
-                                         const QString &replaceText)
+                                         const QString &replaceText, Refusals *refusals)
 {
     QTextDocument *document = m_editor->document();
     // The end is a cursor so that it follows the replacements before it.
@@ -246,7 +262,15 @@ int FindAndReplaceDialog::replaceAllFrom(int start, int end, const QString &find
         QTextCursor match = WholeWordSearch::find(document, findText, from, searchFlags(true));
         if (match.isNull() || (end >= 0 && match.selectionEnd() > limit.position()))
             break;
-        match.insertText(replaceText);
+        QString reason;
+        const QString text = admitted(match, replaceText, &reason);
+        if (!reason.isEmpty()) {
+            ++refusals->count;
+            refusals->reason = reason;
+            from.setPosition(match.selectionEnd());
+            continue;
+        }
+        match.insertText(text);
         ++count;
         from = match;
     }
@@ -320,7 +344,13 @@ bool FindAndReplaceDialog::replaceSelection()
     QTextCursor cursor = m_editor->textCursor();
     bool replaced = false;
     if (cursor.hasSelection() && cursor.selectedText() == ui->findLineEdit->text()) {
-        cursor.insertText(replaceText);
+        QString reason;
+        const QString text = admitted(cursor, replaceText, &reason);
+        if (!reason.isEmpty()) {
+            showInformation(tr("It was not replaced.") + QLatin1Char(' ') + reason);
+            return false;
+        }
+        cursor.insertText(text);
         replaced = true;
     }
     if (!replaceText.isEmpty())

@@ -62,7 +62,14 @@ private:
     void wrapAround(bool backward);
     bool replaceSelection();
     QTextDocument::FindFlags searchFlags(bool forward) const;
-    int replaceAllFrom(int start, int end, const QString &findText, const QString &replaceText);
+    // The replacements not made, and why the last was not.
+    struct Refusals
+    {
+        int count = 0;
+        QString reason;
+    };
+    QString admitted(const QTextCursor &match, const QString &replaceText, QString *reason) const;
+    int replaceAllFrom(int start, int end, const QString &findText, const QString &replaceText, Refusals *refusals);
     void showInformation(const QString &text);
 
     static void remember(QStringList &history, const QString &text, UnicodeLineEdit *field);
