@@ -1970,6 +1970,10 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
         <source>It changed while it was read, from %1 to %2.</source>
         <translation>ಓದುತ್ತಿದ್ದಾಗ ಅದು %1 ರಿಂದ %2 ಕ್ಕೆ ಬದಲಾಯಿತು.</translation>
     </message>
+    <message>
+        <source>Not all of the converted text was kept: %1</source>
+        <translation>ಪರಿವರ್ತಿತ ಪಠ್ಯವೆಲ್ಲವನ್ನೂ ಇಟ್ಟುಕೊಳ್ಳಲಾಗಲಿಲ್ಲ: %1</translation>
+    </message>
 </context>
 <context>
     <name>TextAdmission</name>

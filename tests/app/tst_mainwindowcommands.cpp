@@ -10,6 +10,7 @@
 #include "app/yvansitounicodebatchconverterdialog.h"
 #include "core/sharedsettings.h"
 #include "editor/unicodekaeditor.h"
+#include "formats/documentcapacity.h"
 
 #include "modalanswerer.h"
 #include "nudidocuments.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void cleanup();
     void convertsTheClipboard_data();
     void convertsTheClipboard();
+    void convertedTextIsHeldToWhatADocumentHolds();
     void convertsTheCurrentDocument_data();
     void convertsTheCurrentDocument();
     void digitsFollowTheSwitchWhenTheConversionStarts();
@@ -157,6 +159,25 @@ void tst_MainWindowCommands::convertsTheClipboard()
     QCOMPARE(tabs()->count(), before + 1);
     QCOMPARE(tabs()->currentIndex(), before);
     QCOMPARE(lastTabText(), converted);
+}
+
+// An ANSI glyph may stand for several characters: a paragraph that fits
+// (35,000 glyphs) converts into one longer than a document holds (70,000), which is cut as an opened
+// file's is, with the user told.
+void tst_MainWindowCommands::convertedTextIsHeldToWhatADocumentHolds()
+{
+    start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("%1\n").arg(nudiKa) + QString(35000, QChar(215)));
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    ui()->actionANSI2UnicodeFromClipboardText->trigger();
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.seen().value(0).contains(QStringLiteral("Not all of the converted text was kept: It has a paragraph of")),
+             qPrintable(answerer.seen().join('\n')));
+    QString excess;
+    UnicodeKaEditor *result = tabs()->editorAtIndex(tabs()->count() - 1);
+    QCOMPARE(DocumentCapacity::firstExcess(result->document(), &excess, UnicodeKaEditor::maxDocumentHeight()), -1);
+    QCOMPARE(lastTabText(), QString(ka));
 }
 
 void tst_MainWindowCommands::convertsTheCurrentDocument_data()

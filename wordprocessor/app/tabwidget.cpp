@@ -324,10 +324,18 @@ void TabWidget::appendDocument(QTextDocument *doc)
     UnicodeKaEditor *editor = editorAtIndex(count() - 1);
     if (!editor || !doc)
         return;
+    // Converted, an ANSI glyph may become several characters (a paragraph
+    // of them nearly three times as long): the result is held to what a
+    // document holds, as an opened file is.
+    QString cut;
+    DocumentAdmission::cutBeforeLongParagraph(doc, &cut);
     fillEditor(editor, *doc);
     doc->deleteLater();
     editor->setFontFamily(m_comboFont->currentText());
     keepAsUnsavedResult(editor);
+    if (!cut.isEmpty())
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                             tr("Not all of the converted text was kept: %1").arg(cut));
 }
 
 // What a command made (a conversion) is saved nowhere yet: its tab is marked
