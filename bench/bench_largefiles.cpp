@@ -4,6 +4,7 @@
 // text, too large or no regular file is refused before it costs anything.
 // Texts of 25, 40 and 64 MB (the largest the budget admits) are also
 // followed until they are laid out and spell checked in a shown window.
+// A paragraph of 100 MB in each format costs what the reader keeps of it.
 
 #include "app/mainwindow.h"
 #include "app/tabwidget.h"

@@ -146,6 +146,8 @@ void TestLongParagraphs::rtf_data()
                              << QStringLiteral("ಕನ ");
     QTest::newRow("formatted runs") << before << QByteArray("{\\b bold} ") << large / 10 << after
                                     << QStringLiteral("bold ");
+    // Cells end in tabs, which the paragraph holds too.
+    QTest::newRow("table cells") << before << QByteArray("\\cell a") << large / 7 << after << QStringLiteral("\ta");
     QTest::newRow("to the end of the file") << QByteArray("{\\rtf1\\ansi before\\par ") << QByteArray("word ")
                                             << large / 5 << QByteArray("}") << QStringLiteral("word ");
     QTest::newRow("combining marks past their bound")

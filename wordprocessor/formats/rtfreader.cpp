@@ -429,11 +429,13 @@ void RtfReader::popState()
 void RtfReader::insert(const QString &text)
 {
     if (pendingHighSurrogate || pendingCells > 0) {
+        QString before;
         if (pendingHighSurrogate)
-            pendingText += QChar(QChar::ReplacementCharacter);
-        pendingText += QString(pendingCells, QLatin1Char('\t'));
+            before += QChar(QChar::ReplacementCharacter);
+        before += QString(pendingCells, QLatin1Char('\t'));
         pendingHighSurrogate = 0;
         pendingCells = 0;
+        hold(before);
     }
     const QString kept = StorableText::cleaned(withoutControlCharacters(text));
     // The cursor reads a carriage return and the line feed right after it
