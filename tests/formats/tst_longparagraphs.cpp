@@ -42,6 +42,15 @@ QString reasonsForWhole(const QString &paragraph)
     return cutReasons(&whole);
 }
 
+// The text of the markup imported in one piece.
+QString imported(const QByteArray &markup)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    HtmlMarkup(QString::fromUtf8(markup)).insert(cursor);
+    return document.toPlainText();
+}
+
 QString htmlCutReason()
 {
     return HtmlMarkup(QStringLiteral("<p>") + QString(DocumentCapacity::MaxParagraphLength + 1, QLatin1Char('x')))
@@ -90,6 +99,12 @@ void TestLongParagraphs::html_data()
                                        << QByteArray("\nafter</pre>") << QStringLiteral("before") << true;
     // White space runs as one character: a long stretch of markup may be
     // a short paragraph, and is kept whole with what follows.
+    // A long stretch of markup that is a short paragraph, then a long
+    // paragraph before the markup has doubled, then short ones.
+    const QByteArray spacedOut = "<p>before<p>" + (QByteArray("a") + QByteArray(200, ' ')).repeated(340);
+    QTest::newRow("long paragraph soon after a long stretch")
+            << (spacedOut + "<p>" + QByteArray(70000, 'x') + "</p>") << QByteArray("<p>short</p>") << large / 12
+            << QByteArray() << imported(spacedOut) << true;
     // Qt starts a paragraph at a paragraph separator: many short ones.
     QTest::newRow("paragraph separators") << QByteArray("<p>before<p>")
                                           << (QByteArray("x") + QString(QChar::ParagraphSeparator).toUtf8())

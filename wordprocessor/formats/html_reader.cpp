@@ -41,6 +41,7 @@ void html_reader::readData(QIODevice *device)
     QString html;
     std::unique_ptr<HtmlMarkup> markup;
     qint64 nextLook = 0;
+    bool longStretch = false;
     bool binary = false;
     while (!reader.atEnd()) {
         const QString text = reader.read(ChunkSize);
@@ -50,11 +51,14 @@ void html_reader::readData(QIODevice *device)
         }
         html += text;
         QCoreApplication::processEvents();
-        if (watch.sawLongStretch(html) && html.size() >= nextLook) {
+        // A stretch seen while a look waits is looked at once it may be.
+        longStretch = watch.sawLongStretch(html) || longStretch;
+        if (longStretch && html.size() >= nextLook) {
             markup = std::make_unique<HtmlMarkup>(html);
             if (!markup->cutReason().isEmpty())
                 break;
             markup.reset();
+            longStretch = false;
             nextLook = 2 * qint64(html.size());
         }
     }
