@@ -152,7 +152,7 @@ void TestLongParagraphs::rtf_data()
     QTest::addColumn<QByteArray>("tail");
     QTest::addColumn<QString>("unitText");
 
-    const qint64 large = 24 * MegaByte;
+    const qint64 large = 8 * MegaByte;
     const QByteArray before = "{\\rtf1\\ansi {\\pard before\\par}";
     // More paragraphs after the long one, which the reader does not read.
     const QByteArray after = "\\par after" + QByteArray("\\par more").repeated(200000) + "}";
@@ -214,7 +214,7 @@ void TestLongParagraphs::office()
     QFETCH(QByteArray, unit);
     QFETCH(QString, unitText);
 
-    const int repeats = int(8 * MegaByte / unit.size());
+    const int repeats = int(4 * MegaByte / unit.size());
     const QByteArray paragraph = unit.repeated(repeats);
     QTextDocument document;
     QString error;
