@@ -61,8 +61,7 @@ QString htmlCutReason()
 
 // Files with a paragraph of megabytes, made as they are read: each reader
 // keeps what it kept when it held the paragraph whole and gives the same
-// reason, while what it pulls from the file and holds stays near what a
-// paragraph may hold.
+// reason, while what it holds stays near what a paragraph may hold.
 class TestLongParagraphs : public QObject
 {
     Q_OBJECT
@@ -131,8 +130,10 @@ void TestLongParagraphs::html()
     QCOMPARE(reader.errorText, cut ? htmlCutReason() : QString());
     if (cut) {
         QCOMPARE(document.toPlainText(), kept);
-        // The markup is read as far as it is cut, and a little beyond.
-        QVERIFY2(file.pulled() < 2 * MegaByte, qPrintable(QString::number(file.pulled())));
+        // The markup is held as far as it is cut, and a little beyond; the
+        // rest is only counted.
+        QVERIFY2(reader.markupHeld() < 2 * MegaByte, qPrintable(QString::number(reader.markupHeld())));
+        QCOMPARE(file.pulled(), file.size());
     } else {
         // Read whole, it is what the markup read in one piece makes.
         QTextDocument whole;

@@ -304,6 +304,15 @@ const HeightBound::Spacing &HeightBound::ofBlockFormat(int index)
 
 } // namespace
 
+bool DocumentCapacity::isHeldBack(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(ParagraphHold::HeldBackProperty))
+            return true;
+    }
+    return false;
+}
+
 int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason, qreal maxHeight)
 {
     // An empty paragraph after the last line is the end of that line.

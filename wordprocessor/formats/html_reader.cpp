@@ -25,6 +25,7 @@ int html_reader::type() const
 
 void html_reader::readData(QIODevice *device)
 {
+    m_markupHeld = 0;
     errorText = DocumentFile::textRefusal(device, DocumentFile::Html);
     if (!errorText.isEmpty())
         return;
@@ -33,7 +34,7 @@ void html_reader::readData(QIODevice *device)
     // only: a tag cut at the edge of a piece would turn into text, and the
     // head's styles must reach every piece. Where a paragraph may be too
     // long, the markup read so far is looked at: once it is cut there, the
-    // whole would be cut there too, and the rest is not read. Each look
+    // whole would be cut there too, and the rest is only counted. Each look
     // waits for the markup to double, so that they cost no more than one
     // look at the whole.
     UnicodeTextReader reader(device, &encoding);
@@ -50,6 +51,7 @@ void html_reader::readData(QIODevice *device)
             break;
         }
         html += text;
+        m_markupHeld = qMax<qint64>(m_markupHeld, html.size());
         QCoreApplication::processEvents();
         // A stretch seen while a look waits is looked at once it may be.
         longStretch = watch.sawLongStretch(html) || longStretch;
@@ -61,6 +63,13 @@ void html_reader::readData(QIODevice *device)
             longStretch = false;
             nextLook = 2 * qint64(html.size());
         }
+    }
+    // What follows the cut is not held, but counted as it would have been.
+    while (markup && !binary && !reader.atEnd()) {
+        const QString text = reader.read(ChunkSize);
+        binary = text.contains(QChar(0));
+        markup->countFollowing(text, reader.atEnd());
+        QCoreApplication::processEvents();
     }
     if (binary) {
         errorText = DocumentFile::binaryText();

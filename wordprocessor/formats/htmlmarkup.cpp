@@ -582,6 +582,19 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
     copyTo(html.size());
 }
 
+void HtmlMarkup::countFollowing(const QString &piece, bool last)
+{
+    const QString text = m_followingTail + piece;
+    int end = text.size();
+    const int reference = text.lastIndexOf(QLatin1Char('&'));
+    if (!last && reference >= 0 && end - reference <= LongestReference)
+        end = reference;
+    const QString counted = text.left(end);
+    m_lines += counted.count(QLatin1Char('\n'));
+    m_paragraphs += breakCharacters(counted);
+    m_followingTail = text.mid(end);
+}
+
 int HtmlMarkup::maxTableNesting()
 {
     return DocumentLimits::MaxTableNesting;
