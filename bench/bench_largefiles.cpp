@@ -4,6 +4,7 @@
 // text, too large or no regular file is refused before it costs anything.
 // Texts of 25, 40 and 64 MB (the largest the budget admits) are also
 // followed until they are laid out and spell checked in a shown window.
+// A paragraph of 100 MB in each format costs what the reader keeps of it.
 
 #include "app/mainwindow.h"
 #include "app/tabwidget.h"
@@ -358,6 +359,64 @@ void BM_HtmlLargeStyleSheet(benchmark::State &state)
                   QMessageBox::Ok);
 }
 
+// One paragraph of Kannada and Latin words filling `megabytes` MB between
+// `head` and `tail`: the reader keeps what a paragraph may hold and no more.
+QString singleParagraphFile(const QString &name, const QByteArray &head, const QByteArray &words,
+                            const QByteArray &tail, qint64 megabytes)
+{
+    return makeFile(name, head + words.repeated(int(megabytes * MegaByte / words.size())) + tail);
+}
+
+// Argument: megabytes of the paragraph.
+void BM_HtmlSingleParagraph(benchmark::State &state)
+{
+    open(state,
+         singleParagraphFile(QStringLiteral("paragraph-%1.html").arg(state.range(0)), "<html><body><p>",
+                             QStringLiteral("ಕನ್ನಡ ಪಠ್ಯ <b>bold</b> words ").toUtf8(), "</p></body></html>", state.range(0)),
+         QMessageBox::Yes);
+}
+
+// Argument: megabytes of the paragraph, plain words in one run of text
+// with Kannada escapes now and then.
+void BM_RtfSingleParagraph(benchmark::State &state)
+{
+    open(state,
+         singleParagraphFile(QStringLiteral("paragraph-%1.rtf").arg(state.range(0)), "{\\rtf1\\ansi ",
+                             QByteArray("plain words of a paragraph ").repeated(40) + "\\u3221?\\u3240? ", "\\par}",
+                             state.range(0)),
+         QMessageBox::Yes);
+}
+
+// Argument: megabytes the paragraph's part inflates to, in runs of words.
+void BM_DocxSingleParagraph(benchmark::State &state)
+{
+    const QByteArray runs = QByteArray("<w:r><w:t xml:space=\"preserve\">ಕನ್ನಡ words </w:t></w:r>")
+                                    .repeated(int(state.range(0) * MegaByte / 60));
+    const QString name = QStringLiteral("paragraph-%1.docx").arg(state.range(0));
+    const QString path = QFile::exists(workDir->filePath(name)) ? workDir->filePath(name)
+            : makeFile(name, OfficeTest::zip({{QStringLiteral("word/document.xml"),
+                                               "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas."
+                                               "openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>"
+                                                       + runs + "</w:p></w:body></w:document>"}}));
+    open(state, path, QMessageBox::Yes);
+}
+
+// Argument: megabytes the paragraph's part inflates to, in spans of words.
+void BM_OdtSingleParagraph(benchmark::State &state)
+{
+    const QByteArray spans = QByteArray("<text:span>ಕನ್ನಡ words</text:span> ").repeated(int(state.range(0) * MegaByte / 41));
+    const QString name = QStringLiteral("paragraph-%1.odt").arg(state.range(0));
+    const QString path = QFile::exists(workDir->filePath(name)) ? workDir->filePath(name)
+            : makeFile(name, OfficeTest::zip({{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
+                                              {QStringLiteral("content.xml"),
+                                               "<?xml version=\"1.0\"?><office:document-content "
+                                               "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                                               "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
+                                               "<office:body><office:text><text:p>"
+                                                       + spans + "</text:p></office:text></office:body></office:document-content>"}}));
+    open(state, path, QMessageBox::Yes);
+}
+
 } // namespace
 
 BENCHMARK(BM_LargeText)->Arg(8)->Arg(32)->Arg(64)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -375,5 +434,10 @@ BENCHMARK(BM_HtmlNestedTables)->Arg(8)->Arg(24)->Arg(4000)->UseManualTime()->Ite
 BENCHMARK(BM_HtmlTable)->Arg(16)->Arg(400)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlLargeStyleSheet)->Arg(2)->Arg(6)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlParagraphs500k)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_HtmlSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocxSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdtSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 YAVO_APP_BENCHMARK_MAIN(workDir)

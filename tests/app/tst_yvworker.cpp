@@ -336,6 +336,11 @@ void TestYvWorker::failedFilesLeaveNothing_data()
     // A pipe would block the reader for ever, a device never end.
     QTest::newRow("named pipe") << QStringLiteral("pipe.txt") << QByteArray("mkfifo") << QStringLiteral("out");
     QTest::newRow("device") << QStringLiteral("/dev/zero") << QByteArray() << QStringLiteral("out");
+    // The reader holds no more of a paragraph than a document keeps: what
+    // it left out would be missing from the copy.
+    QTest::newRow("paragraph longer than a document keeps")
+            << QStringLiteral("long.rtf") << ("{\\rtf1\\ansi " + QByteArray("\x50\xC0 ").repeated(40000) + "\\par after\\par}")
+            << QStringLiteral("out");
     QTest::newRow("binary content") << QStringLiteral("program.txt") << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10)
                                     << QStringLiteral("out");
     // Windows text is read whole to be recoded: one larger than a text may

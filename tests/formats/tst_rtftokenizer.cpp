@@ -51,6 +51,7 @@ private slots:
     void endOfFile_data();
     void endOfFile();
     void refillsAcrossBuffers();
+    void longRunComesInPieces();
     void noDevice();
 };
 
@@ -129,6 +130,22 @@ void TestRtfTokenizer::refillsAcrossBuffers()
     // Tokens that straddle the 8192-byte buffer edge come out whole.
     const QByteArray input = QByteArray(8190, 'a') + "\\emdash x" + QByteArray(8200, 'b') + "}";
     QCOMPARE(tokenize(input), QStringList({ "T:" + QString(8190, 'a'), "W:emdash", "T:x" + QString(8200, 'b'), "}" }));
+}
+
+void TestRtfTokenizer::longRunComesInPieces()
+{
+    // A reader holds no run of megabytes whole: it gets the run in pieces
+    // of some kilobytes, which together are the run.
+    const QByteArray run = QByteArray("ab c").repeated(250000);
+    const QStringList tokens = tokenize(run + "\\par}");
+    QCOMPARE(tokens.mid(tokens.size() - 2), QStringList({ "W:par", "}" }));
+    QString joined;
+    for (const QString &token : tokens.mid(0, tokens.size() - 2)) {
+        QVERIFY(token.startsWith(QLatin1String("T:")));
+        QVERIFY2(token.size() - 2 <= 65536, qPrintable(QString::number(token.size())));
+        joined += token.mid(2);
+    }
+    QCOMPARE(joined, QString::fromLatin1(run));
 }
 
 void TestRtfTokenizer::noDevice()

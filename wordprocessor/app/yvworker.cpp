@@ -2,6 +2,7 @@
 
 #include "core/ansitounicode.h"
 #include "core/nuditoansi.h"
+#include "formats/documentcapacity.h"
 #include "formats/documentfile.h"
 #include "formats/docxwriter.h"
 #include "formats/formatmanager.h"
@@ -155,7 +156,7 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
     reader->cursor = QTextCursor(&document);
     reader->readData(source);
     input.close();
-    if (!reader->errorText.isEmpty())
+    if (!reader->errorText.isEmpty() || DocumentCapacity::isHeldBack(&document))
         return QString();
 
     convertDocument(&document);

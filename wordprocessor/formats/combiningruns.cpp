@@ -1,5 +1,7 @@
 #include "formats/combiningruns.h"
 
+#include "private/paragraphhold_p.h"
+
 #include <QLocale>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -152,7 +154,10 @@ int CombiningRuns::cut(QTextDocument *document, int from, int to)
     QVector<Stretch> excess;
     QTextBlock block = document->findBlock(from);
     const QTextBlock last = to < 0 ? document->lastBlock() : document->findBlock(to);
+    int heldBack = 0;
     for (; block.isValid(); block = block.next()) {
+        // The marks a reader counted and did not hold were left out too.
+        heldBack += block.blockFormat().property(ParagraphHold::HeldBackMarksProperty).toInt();
         const int position = block.position();
         for (const Stretch &stretch : excessIn(block.text()))
             excess.append({position + stretch.from, position + stretch.to, stretch.marks});
@@ -160,8 +165,8 @@ int CombiningRuns::cut(QTextDocument *document, int from, int to)
             break;
     }
     if (excess.isEmpty())
-        return 0;
-    int removed = 0;
+        return heldBack;
+    int removed = heldBack;
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     // From the end, so the positions before stay where they are.

@@ -1,6 +1,7 @@
 #include "formats/documentcapacity.h"
 
 #include "private/documentlimits_p.h"
+#include "private/paragraphhold_p.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -303,6 +304,15 @@ const HeightBound::Spacing &HeightBound::ofBlockFormat(int index)
 
 } // namespace
 
+bool DocumentCapacity::isHeldBack(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(ParagraphHold::HeldBackProperty))
+            return true;
+    }
+    return false;
+}
+
 int DocumentCapacity::firstExcess(const QTextDocument *document, QString *reason, qreal maxHeight)
 {
     // An empty paragraph after the last line is the end of that line.
@@ -332,8 +342,11 @@ int DocumentCapacity::firstExcess(const QTextDocument *incoming, const Surroundi
     }
     const QTextBlock last = incoming->lastBlock();
     for (QTextBlock block = incoming->begin(); block.isValid(); block = block.next()) {
-        const int length = block.length() - 1 + (block.blockNumber() == 0 ? around.before : 0)
-                + (block == last ? around.after : 0);
+        // A reader holds no more of a long paragraph than shows it too long,
+        // and counts the rest into it.
+        const qint64 length = block.length() - 1 + (block.blockNumber() == 0 ? around.before : 0)
+                + (block == last ? around.after : 0)
+                + block.blockFormat().property(ParagraphHold::HeldBackProperty).toLongLong();
         if (length > MaxParagraphLength) {
             note(block.blockNumber(), tr("It has a paragraph of %1 characters; the editor shows paragraphs of at most %2.")
                                               .arg(QLocale().toString(length), QLocale().toString(MaxParagraphLength)));

@@ -53,6 +53,10 @@ public:
     // layout that will show it reaches.
     static int firstExcess(const QTextDocument *document, QString *reason, qreal maxHeight = MaxHeight);
 
+    // Whether a reader left out part of a paragraph of the document, one
+    // longer than a document keeps: the document is not the whole file.
+    static bool isHeldBack(const QTextDocument *document);
+
     // What a document holds around text that comes into it: the paragraphs
     // it keeps besides those the text makes (the paragraphs the text starts
     // and ends in count as the text's), the length of what the text's first

@@ -2,6 +2,7 @@
 
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
+#include "private/paragraphhold_p.h"
 #include "private/wordpackage_p.h"
 #include "private/xmlpart_p.h"
 #include "private/xmltext_p.h"
@@ -130,6 +131,7 @@ bool isRunContainer(const QStringRef &name)
 
 DocxReader::DocxReader()
     : m_budget(new DocumentLimits::Budget)
+    , m_paragraph(new ParagraphHold)
     , m_mergeFirst(false)
     , m_joinNext(false)
     , m_depth(0)
@@ -218,6 +220,7 @@ void DocxReader::readPackage(ZipPackage &zip)
     cursor.beginEditBlock();
     if (!zip.readXmlEntries(parts, m_xml, [this](const QByteArray &bytes) { readXml(bytes); }))
         errorText = zip.errorString();
+    m_paragraph->finish();
     cursor.endEditBlock();
 }
 
@@ -330,7 +333,11 @@ void DocxReader::insertText(const QString &text)
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;
     }
-    cursor.insertText(StorableText::cleaned(XmlText::toBlockText(text)), m_current.charFormat);
+    // Neither making a text storable nor turning its line breaks into
+    // spaces changes what it counts for.
+    const int held = m_paragraph->takeAt(cursor, text);
+    if (held > 0)
+        cursor.insertText(StorableText::cleaned(XmlText::toBlockText(text.left(held))), m_current.charFormat);
 }
 
 void DocxReader::applyStyle(Style &out, const QString &id) const

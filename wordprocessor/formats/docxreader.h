@@ -14,6 +14,7 @@
 #include <memory>
 
 class ZipPackage;
+class ParagraphHold;
 namespace DocumentLimits {
 class Budget;
 }
@@ -97,6 +98,8 @@ private:
     QVector<Style> m_stack;
     Style m_current;
     std::unique_ptr<DocumentLimits::Budget> m_budget;
+    // What is held of the paragraph text goes into.
+    std::unique_ptr<ParagraphHold> m_paragraph;
     bool m_mergeFirst;
     // The paragraph before was a drop cap: its letter begins this one.
     bool m_joinNext;

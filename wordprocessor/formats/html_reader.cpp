@@ -3,9 +3,12 @@
 #include "formats/combiningruns.h"
 #include "formats/documentfile.h"
 #include "formats/htmlmarkup.h"
+#include "private/htmlparagraphwatch_p.h"
 #include "private/unicodetext_p.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace {
 
@@ -22,32 +25,66 @@ int html_reader::type() const
 
 void html_reader::readData(QIODevice *device)
 {
+    m_markupHeld = 0;
     errorText = DocumentFile::textRefusal(device, DocumentFile::Html);
     if (!errorText.isEmpty())
         return;
     cursor.beginEditBlock();
     // Markup is parsed whole before it is cut, at paragraphs of the body
     // only: a tag cut at the edge of a piece would turn into text, and the
-    // head's styles must reach every piece.
+    // head's styles must reach every piece. Where a paragraph may be too
+    // long, the markup read so far is looked at: once it is cut there, the
+    // whole would be cut there too, and the rest is only counted. Each look
+    // waits for the markup to double, so that they cost no more than one
+    // look at the whole.
     UnicodeTextReader reader(device, &encoding);
+    HtmlParagraphWatch watch;
     QString html;
+    std::unique_ptr<HtmlMarkup> markup;
+    qint64 nextLook = 0;
+    bool longStretch = false;
+    bool binary = false;
     while (!reader.atEnd()) {
-        html += reader.read(ChunkSize);
+        const QString text = reader.read(ChunkSize);
+        if (text.contains(QChar(0))) {
+            binary = true;
+            break;
+        }
+        html += text;
+        m_markupHeld = qMax<qint64>(m_markupHeld, html.size());
+        QCoreApplication::processEvents();
+        // A stretch seen while a look waits is looked at once it may be.
+        longStretch = watch.sawLongStretch(html) || longStretch;
+        if (longStretch && html.size() >= nextLook) {
+            markup = std::make_unique<HtmlMarkup>(html);
+            if (!markup->cutReason().isEmpty())
+                break;
+            markup.reset();
+            longStretch = false;
+            nextLook = 2 * qint64(html.size());
+        }
+    }
+    // What follows the cut is not held, but counted as it would have been.
+    while (markup && !binary && !reader.atEnd()) {
+        const QString text = reader.read(ChunkSize);
+        binary = text.contains(QChar(0));
+        markup->countFollowing(text, reader.atEnd());
         QCoreApplication::processEvents();
     }
-    if (html.contains(QChar(0))) {
+    if (binary) {
         errorText = DocumentFile::binaryText();
     } else {
-        const HtmlMarkup markup(html);
+        if (!markup)
+            markup = std::make_unique<HtmlMarkup>(html);
         html.clear();
-        errorText = markup.refusal();
+        errorText = markup->refusal();
         if (errorText.isEmpty()) {
-            markup.insert(cursor, [] { QCoreApplication::processEvents(); });
+            markup->insert(cursor, [] { QCoreApplication::processEvents(); });
             QStringList reasons;
-            if (!markup.cutReason().isEmpty())
-                reasons << markup.cutReason();
-            if (markup.removedMarks() > 0)
-                reasons << CombiningRuns::cutText(markup.removedMarks());
+            if (!markup->cutReason().isEmpty())
+                reasons << markup->cutReason();
+            if (markup->removedMarks() > 0)
+                reasons << CombiningRuns::cutText(markup->removedMarks());
             errorText = reasons.join(QLatin1Char(' '));
         }
     }

@@ -14,6 +14,12 @@ public:
 
     int type() const override;
     void readData(QIODevice *device) override;
+
+    // The most characters of markup held at once by the last read.
+    qint64 markupHeld() const { return m_markupHeld; }
+
+private:
+    qint64 m_markupHeld = 0;
 };
 
 #endif

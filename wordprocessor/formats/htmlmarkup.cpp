@@ -48,12 +48,6 @@ constexpr const char *UnnestedElements[] = {
     "colgroup",
 };
 
-// Elements that start a paragraph of their own.
-constexpr const char *BlockElements[] = {
-    "p", "div", "li", "dt", "dd", "h1", "h2", "h3", "h4", "h5", "h6", "pre", "blockquote", "hr",
-    "tr", "td", "th", "table", "ul", "ol", "dl", "center", "address",
-};
-
 // Paragraphs before which a piece may start: Qt imports a piece that starts
 // with one of them as it would import the whole (one starting with a table,
 // a list or a rule gets an empty paragraph ahead of it).
@@ -85,6 +79,12 @@ bool isOneOf(const QString &name, const char *const (&names)[N])
 bool isBreakCharacter(uint code)
 {
     return code == QChar::ParagraphSeparator || code == QChar::LineSeparator || code == 0xFDD0 || code == 0xFDD1;
+}
+
+// Characters at which Qt starts a paragraph in text.
+bool startsParagraph(uint code)
+{
+    return code == QChar::ParagraphSeparator || code == 0xFDD0 || code == 0xFDD1;
 }
 
 // A reference (such as "&amp;") is one character of text; one without its
@@ -393,7 +393,19 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
             const QChar c = html.at(k);
             if (pre && c == QLatin1Char('\n')) {
                 ++m_paragraphs;
-                paragraphLength = 0;
+                startParagraph(k);
+                continue;
+            }
+            // Qt starts a paragraph at these, as themselves or referred to.
+            uint code = c.unicode();
+            int referenceEnd = k + 1;
+            if (c == QLatin1Char('&') && k + 1 < to && html.at(k + 1) == QLatin1Char('#')
+                && !characterReference(html, k, &code, &referenceEnd))
+                code = c.unicode();
+            if (startsParagraph(code) && referenceEnd <= to) {
+                startParagraph(k);
+                k = referenceEnd - 1;
+                space = false;
                 continue;
             }
             const bool isSpace = !pre && c.isSpace();
@@ -409,9 +421,12 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
                     }
                 }
             }
-            ++paragraphLength;
+            // Told as soon as it is known, whatever follows: the markup read
+            // so far cuts where the whole would.
+            if (++paragraphLength > DocumentCapacity::MaxParagraphLength)
+                return false;
         }
-        return paragraphLength <= DocumentCapacity::MaxParagraphLength;
+        return true;
     };
     const auto cutParagraph = [&](int at) {
         copyTo(at);
@@ -461,7 +476,7 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         const bool flattened = flattenedWhole || tables > DocumentLimits::MaxTableNesting;
         // A block's start or end tag ends the paragraph before it; the
         // body's start tag starts the first.
-        if (isOneOf(name, BlockElements))
+        if (HtmlTags::isBlockElement(name))
             startParagraph(tagStart);
         else if (!closing && name == QLatin1String("body"))
             startParagraph(i);
@@ -472,7 +487,7 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
                 ++m_paragraphs;
             ++paragraphLength;
         }
-        if (!closing && isOneOf(name, BlockElements)) {
+        if (!closing && HtmlTags::isBlockElement(name)) {
             ++m_paragraphs;
             ++m_blocks;
             if ((name == QLatin1String("td") || name == QLatin1String("th")) && tables <= DocumentLimits::MaxTableNesting)
@@ -565,6 +580,19 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         return;
     }
     copyTo(html.size());
+}
+
+void HtmlMarkup::countFollowing(const QString &piece, bool last)
+{
+    const QString text = m_followingTail + piece;
+    int end = text.size();
+    const int reference = text.lastIndexOf(QLatin1Char('&'));
+    if (!last && reference >= 0 && end - reference <= LongestReference)
+        end = reference;
+    const QString counted = text.left(end);
+    m_lines += counted.count(QLatin1Char('\n'));
+    m_paragraphs += breakCharacters(counted);
+    m_followingTail = text.mid(end);
 }
 
 int HtmlMarkup::maxTableNesting()

@@ -49,6 +49,12 @@ public:
     // that the importer never holds it). Empty when the markup is whole.
     QString cutReason() const;
 
+    // Counts what a piece of the markup after the cut (`last`: the last
+    // piece) would have made the whole markup refused for (lines, and
+    // characters that start paragraphs), without holding it: a file cut
+    // short is refused as it would be read whole.
+    void countFollowing(const QString &piece, bool last);
+
     // The markup with deeply nested tables flattened.
     QString html() const { return m_html; }
 
@@ -85,6 +91,9 @@ private:
     qint64 m_lines = 0;
     bool m_cut = false;
     int m_removedMarks = 0;
+    // The end of the last piece counted after the cut, where a reference
+    // may go on into the next.
+    QString m_followingTail;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
+#include "private/paragraphhold_p.h"
 #include "private/tablelines_p.h"
 #include "private/xmlpart_p.h"
 #include "private/xmltext_p.h"
@@ -209,6 +210,7 @@ qint64 gridKey(int row, int column)
 
 OdtReader::OdtReader()
     : m_budget(new DocumentLimits::Budget)
+    , m_paragraph(new ParagraphHold)
     , m_notes(new DocumentNotes)
     , m_mergeFirst(true)
     , m_depth(0)
@@ -249,6 +251,7 @@ void OdtReader::readData(QIODevice *device)
         readFlat(device);
     else
         errorText = XmlPart::notSupportedText();
+    m_paragraph->finish();
     cursor.endEditBlock();
     QCoreApplication::processEvents();
 }
@@ -358,7 +361,9 @@ void OdtReader::insertText(const QString &text)
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;
     }
-    cursor.insertText(StorableText::cleaned(text));
+    const int held = m_paragraph->takeAt(cursor, text);
+    if (held > 0)
+        cursor.insertText(StorableText::cleaned(text.left(held)));
 }
 
 void OdtReader::readXml()
@@ -547,6 +552,7 @@ void OdtReader::readText()
         else
             m_xml.skipCurrentElement();
     }
+    m_paragraph->finish();
     m_notes->appendTo(cursor);
 }
 

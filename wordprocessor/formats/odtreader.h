@@ -20,6 +20,7 @@
 class DocumentNotes;
 class QTextTable;
 class ZipPackage;
+class ParagraphHold;
 namespace DocumentLimits {
 class Budget;
 }
@@ -107,6 +108,8 @@ private:
     QHash<QString, Style> m_textStyles;
     QTextBlockFormat m_initialBlockFormat;
     std::unique_ptr<DocumentLimits::Budget> m_budget;
+    // What is held of the paragraph text goes into.
+    std::unique_ptr<ParagraphHold> m_paragraph;
     std::unique_ptr<DocumentNotes> m_notes;
     bool m_mergeFirst;
     int m_depth;

@@ -3,11 +3,13 @@
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
+#include "private/paragraphhold_p.h"
 #include "private/rtftokenizer_p.h"
 #include "private/unicodetext_p.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QTextBlock>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -279,6 +281,7 @@ void RtfReader::fillDestinations()
 RtfReader::RtfReader()
     : tokenizer(std::make_unique<RtfTokenizer>())
     , budget(std::make_unique<DocumentLimits::Budget>())
+    , paragraph(std::make_unique<ParagraphHold>())
     , notes(std::make_unique<DocumentNotes>())
 {
     fillDestinations();
@@ -325,6 +328,7 @@ void RtfReader::readData(QIODevice *device)
     *budget = DocumentLimits::Budget(device->isSequential() ? 0 : device->size());
     // The first paragraph is the one the cursor stands in.
     budget->takeParagraphs(1);
+    paragraph->start(cursor.block().length() - 1);
     cursor.beginEditBlock();
     try {
         // Text before the first group is no RTF, however long it runs.
@@ -346,6 +350,8 @@ void RtfReader::readData(QIODevice *device)
     }
     flushSurrogate();
     flushText();
+    if (paragraph->isFull())
+        paragraph->markHeldBack(cursor);
     openFootnotes.clear();
     notes->appendTo(cursor);
     cursor.endEditBlock();
@@ -353,7 +359,7 @@ void RtfReader::readData(QIODevice *device)
 
 void RtfReader::readGroups()
 {
-    while (!stack.isEmpty() && tokenizer->hasNext() && !overBudget) {
+    while (!stack.isEmpty() && tokenizer->hasNext() && !overBudget && !cutShort) {
         tokenizer->readNext();
         const RtfTokenizer::TokenType token = tokenizer->tokenType();
         if (token == RtfTokenizer::EndGroupToken) {
@@ -370,6 +376,7 @@ void RtfReader::readGroups()
             if (!takeFromBudget(1, 0))
                 break;
             cursor.insertBlock(state.blockFormat);
+            paragraph->start();
             blockOpen = true;
         }
 
@@ -422,11 +429,13 @@ void RtfReader::popState()
 void RtfReader::insert(const QString &text)
 {
     if (pendingHighSurrogate || pendingCells > 0) {
+        QString before;
         if (pendingHighSurrogate)
-            pendingText += QChar(QChar::ReplacementCharacter);
-        pendingText += QString(pendingCells, QLatin1Char('\t'));
+            before += QChar(QChar::ReplacementCharacter);
+        before += QString(pendingCells, QLatin1Char('\t'));
         pendingHighSurrogate = 0;
         pendingCells = 0;
+        hold(before);
     }
     const QString kept = StorableText::cleaned(withoutControlCharacters(text));
     // The cursor reads a carriage return and the line feed right after it
@@ -435,7 +444,36 @@ void RtfReader::insert(const QString &text)
     if (!kept.isEmpty() && kept.front() == QLatin1Char('\n') && !pendingText.isEmpty()
         && pendingText.back() == QLatin1Char('\r'))
         flushText();
-    pendingText += kept;
+    hold(kept);
+}
+
+void RtfReader::hold(const QString &text)
+{
+    const int n = text.size();
+    for (int from = 0;;) {
+        int end = from;
+        while (end < n && !UnicodeText::isParagraphBreak(text.at(end)))
+            ++end;
+        pendingText += text.midRef(from, paragraph->take(QStringView(text).mid(from, end - from)));
+        if (end == n)
+            return;
+        if (paragraph->isFull()) {
+            endHeldParagraph();
+            if (cutShort)
+                return;
+        }
+        pendingText += text.at(end);
+        paragraph->start();
+        from = end + 1;
+    }
+}
+
+void RtfReader::endHeldParagraph()
+{
+    flushText();
+    paragraph->markHeldBack(cursor);
+    paragraph->start();
+    cutShort = !notes->isOpen();
 }
 
 void RtfReader::flushText()
@@ -528,6 +566,8 @@ void RtfReader::endBlock(int)
     flushSurrogate();
     pendingCells = 0;
     blockOpen = false;
+    if (paragraph->isFull())
+        endHeldParagraph();
 }
 
 void RtfReader::endCell(int)
@@ -552,6 +592,8 @@ void RtfReader::beginFootnote(int)
     openFootnotes.append({ int(stack.size()), blockOpen });
     flushText();
     notes->begin(cursor, QString::number(notes->count() + 1));
+    interruptedParagraphs.push_back(*paragraph);
+    paragraph->start();
     blockOpen = true;
 }
 
@@ -561,7 +603,13 @@ void RtfReader::endFootnote()
     flushSurrogate();
     pendingCells = 0;
     flushText();
+    if (paragraph->isFull())
+        paragraph->markHeldBack(cursor);
     notes->end(cursor);
+    if (!interruptedParagraphs.empty()) {
+        *paragraph = interruptedParagraphs.back();
+        interruptedParagraphs.pop_back();
+    }
     blockOpen = footnote.blockOpen;
 }
 

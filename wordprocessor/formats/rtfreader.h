@@ -10,10 +10,12 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class QTextCodec;
 class QTextDecoder;
 class DocumentNotes;
+class ParagraphHold;
 class RtfTokenizer;
 namespace DocumentLimits {
 class Budget;
@@ -87,6 +89,12 @@ private:
     // destination: inserting a document one escape at a time costs many
     // times more than the text itself.
     void insert(const QString &text);
+    // Adds the text to what goes in, as much of each paragraph as a
+    // document keeps.
+    void hold(const QString &text);
+    // A paragraph held in part has ended: the rest of the file is left out
+    // with it, unless the paragraph is a note's, which goes after the text.
+    void endHeldParagraph();
     void flushText();
     // Whether the paragraphs and characters fit the budget; when they do not,
     // the read ends.
@@ -146,6 +154,12 @@ private:
     // may: a few bytes of RTF make a paragraph.
     const std::unique_ptr<DocumentLimits::Budget> budget;
     bool overBudget = false;
+    // What is held of the paragraph being read, and of those a note's body
+    // interrupts.
+    const std::unique_ptr<ParagraphHold> paragraph;
+    std::vector<ParagraphHold> interruptedParagraphs;
+    // A paragraph too long to keep has ended, and with it the text kept.
+    bool cutShort = false;
     bool blockOpen = true;
     QHash<int, Style> styles;
     QVector<State> stack;

@@ -8,6 +8,10 @@
 namespace {
 
 constexpr int BufferSize = 8192;
+// A run of text comes in pieces of at most this many bytes: the reader
+// holds no more of a paragraph than a document keeps, and a run of a hundred
+// megabytes must not be held whole before it gets there.
+constexpr int MaxTextSize = 65536;
 
 bool isLetter(char c)
 {
@@ -91,7 +95,8 @@ void RtfTokenizer::readNext()
         }
         if (c != '\\') {
             text.append(c);
-            for (c = next(); c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n'; c = next())
+            for (c = next(); c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n' && text.size() < MaxTextSize;
+                 c = next())
                 text.append(c);
             pushBack();
             return;

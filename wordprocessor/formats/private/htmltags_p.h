@@ -5,6 +5,22 @@
 
 namespace HtmlTags {
 
+// Elements that start a paragraph of their own.
+constexpr const char *BlockElements[] = {
+    "p", "div", "li", "dt", "dd", "h1", "h2", "h3", "h4", "h5", "h6", "pre", "blockquote", "hr",
+    "tr", "td", "th", "table", "ul", "ol", "dl", "center", "address",
+};
+
+// Whether the element (its name in lower case) starts a paragraph.
+inline bool isBlockElement(const QString &name)
+{
+    for (const char *element : BlockElements) {
+        if (name == QLatin1String(element))
+            return true;
+    }
+    return false;
+}
+
 // The end of the tag whose attributes start at `from` (the position after
 // its name): the position of its '>', quoted attribute values passed over;
 // -1 when the text ends first.

@@ -6,8 +6,8 @@
 class QIODevice;
 
 // Splits the bytes of an RTF file into group marks, control words and text
-// runs. Reading past the end of the file throws a translated QString, which
-// only RtfReader catches.
+// runs, a long run in pieces of some tens of kilobytes. Reading past the end of the
+// file throws a translated QString, which only RtfReader catches.
 class RtfTokenizer
 {
 public:

@@ -1,0 +1,252 @@
+#include "testmain.h"
+
+#include "generateddevice.h"
+#include "officetestutil.h"
+
+#include "formats/combiningruns.h"
+#include "formats/documentcapacity.h"
+#include "formats/docxreader.h"
+#include "formats/html_reader.h"
+#include "formats/htmlmarkup.h"
+#include "formats/odtreader.h"
+#include "formats/rtfreader.h"
+#include "formats/textadmission.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr qint64 MegaByte = 1024 * 1024;
+
+// Cuts the document as an opened file is cut: the combining marks past
+// their bound, then from the first paragraph a document may not hold; the
+// reasons given.
+QString cutReasons(QTextDocument *document)
+{
+    QStringList reasons;
+    if (const int marks = CombiningRuns::cut(document))
+        reasons << CombiningRuns::cutText(marks);
+    QString excess;
+    if (!TextAdmission::cutToCapacity(document, DocumentCapacity::MaxHeight, &excess))
+        reasons << excess;
+    return reasons.join(QLatin1Char(' '));
+}
+
+// What a document that held the whole paragraph, after one before it, is
+// told when it is cut.
+QString reasonsForWhole(const QString &paragraph)
+{
+    QTextDocument whole;
+    QTextCursor(&whole).insertText(QStringLiteral("before\n") + paragraph + QStringLiteral("\nafter"));
+    return cutReasons(&whole);
+}
+
+// The text of the markup imported in one piece.
+QString imported(const QByteArray &markup)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    HtmlMarkup(QString::fromUtf8(markup)).insert(cursor);
+    return document.toPlainText();
+}
+
+QString htmlCutReason()
+{
+    return HtmlMarkup(QStringLiteral("<p>") + QString(DocumentCapacity::MaxParagraphLength + 1, QLatin1Char('x')))
+            .cutReason();
+}
+
+} // namespace
+
+// Files with a paragraph of megabytes, made as they are read: each reader
+// keeps what it kept when it held the paragraph whole and gives the same
+// reason, while what it holds stays near what a paragraph may hold.
+class TestLongParagraphs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void html_data();
+    void html();
+    void rtf_data();
+    void rtf();
+    void office_data();
+    void office();
+};
+
+void TestLongParagraphs::html_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<qint64>("repeats");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("cut");
+
+    const qint64 large = 24 * MegaByte;
+    const QByteArray kannada = QStringLiteral("ಕನ್ನಡ ಪಠ್ಯ ").toUtf8();
+    QTest::newRow("words") << QByteArray("<html><body><p>before</p><p>") << kannada << large / kannada.size()
+                           << QByteArray("</p><p>after</p></body></html>") << QStringLiteral("before") << true;
+    QTest::newRow("inline tags") << QByteArray("<p>before<p>") << QByteArray("word <b>bold</b> <i>x</i> ")
+                                 << large / 26 << QByteArray("<p>after") << QStringLiteral("before") << true;
+    QTest::newRow("comments holding blocks") << QByteArray("<p>before<p>") << QByteArray("text <!-- <p> --> ")
+                                             << large / 18 << QByteArray("<p>after") << QStringLiteral("before") << true;
+    QTest::newRow("to the end of the file") << QByteArray("<p>before<p>") << QByteArray("abc ") << large / 4
+                                            << QByteArray() << QStringLiteral("before") << true;
+    QTest::newRow("preformatted line") << QByteArray("<pre>before\n") << QByteArray("x") << large
+                                       << QByteArray("\nafter</pre>") << QStringLiteral("before") << true;
+    // White space runs as one character: a long stretch of markup may be
+    // a short paragraph, and is kept whole with what follows.
+    // A long stretch of markup that is a short paragraph, then a long
+    // paragraph before the markup has doubled, then short ones.
+    const QByteArray spacedOut = "<p>before<p>" + (QByteArray("a") + QByteArray(200, ' ')).repeated(340);
+    QTest::newRow("long paragraph soon after a long stretch")
+            << (spacedOut + "<p>" + QByteArray(70000, 'x') + "</p>") << QByteArray("<p>short</p>") << large / 12
+            << QByteArray() << imported(spacedOut) << true;
+    // Qt starts a paragraph at a paragraph separator: many short ones.
+    QTest::newRow("paragraph separators") << QByteArray("<p>before<p>")
+                                          << (QByteArray("x") + QString(QChar::ParagraphSeparator).toUtf8())
+                                          << qint64(40000) << QByteArray("<p>after") << QString() << false;
+    QTest::newRow("spaced out") << QByteArray("<p>before<p>") << (QByteArray("a") + QByteArray(200, ' '))
+                                << qint64(600) << QByteArray("<p>after") << QString() << false;
+}
+
+void TestLongParagraphs::html()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, unit);
+    QFETCH(qint64, repeats);
+    QFETCH(QByteArray, tail);
+    QFETCH(QString, kept);
+    QFETCH(bool, cut);
+
+    GeneratedDevice file(head, unit, repeats, tail);
+    QTextDocument document;
+    html_reader reader;
+    reader.cursor = QTextCursor(&document);
+    reader.readData(&file);
+
+    QCOMPARE(reader.errorText, cut ? htmlCutReason() : QString());
+    if (cut) {
+        QCOMPARE(document.toPlainText(), kept);
+        // The markup is held as far as it is cut, and a little beyond; the
+        // rest is only counted.
+        QVERIFY2(reader.markupHeld() < 2 * MegaByte, qPrintable(QString::number(reader.markupHeld())));
+        QCOMPARE(file.pulled(), file.size());
+    } else {
+        // Read whole, it is what the markup read in one piece makes.
+        QTextDocument whole;
+        QTextCursor cursor(&whole);
+        HtmlMarkup(QString::fromUtf8(head + unit.repeated(int(repeats)) + tail)).insert(cursor);
+        QCOMPARE(document.toPlainText(), whole.toPlainText());
+        QVERIFY(document.toPlainText().endsWith(QLatin1String("after")));
+        QCOMPARE(file.pulled(), file.size());
+    }
+}
+
+void TestLongParagraphs::rtf_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<qint64>("repeats");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QString>("unitText");
+
+    const qint64 large = 8 * MegaByte;
+    const QByteArray before = "{\\rtf1\\ansi {\\pard before\\par}";
+    // More paragraphs after the long one, which the reader does not read.
+    const QByteArray after = "\\par after" + QByteArray("\\par more").repeated(200000) + "}";
+    QTest::newRow("one run") << before << QByteArray("word ") << large / 5 << after << QStringLiteral("word ");
+    QTest::newRow("escapes") << before << QByteArray("\\u3221?\\u3240? ") << large / 15 << after
+                             << QStringLiteral("ಕನ ");
+    QTest::newRow("formatted runs") << before << QByteArray("{\\b bold} ") << large / 10 << after
+                                    << QStringLiteral("bold ");
+    // Cells end in tabs, which the paragraph holds too.
+    QTest::newRow("table cells") << before << QByteArray("\\cell a") << large / 7 << after << QStringLiteral("\ta");
+    QTest::newRow("to the end of the file") << QByteArray("{\\rtf1\\ansi before\\par ") << QByteArray("word ")
+                                            << large / 5 << QByteArray("}") << QStringLiteral("word ");
+    QTest::newRow("combining marks past their bound")
+            << before << (QByteArray("k") + QByteArray("\\u769?").repeated(40)) << large / 241 << after
+            << (QStringLiteral("k") + QString(40, QChar(0x0301)));
+}
+
+void TestLongParagraphs::rtf()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, unit);
+    QFETCH(qint64, repeats);
+    QFETCH(QByteArray, tail);
+    QFETCH(QString, unitText);
+
+    GeneratedDevice file(head, unit, repeats, tail);
+    QTextDocument document;
+    RtfReader reader;
+    reader.cursor = QTextCursor(&document);
+    reader.readData(&file);
+    QCOMPARE(reader.errorText, QString());
+    // What the reader held: the paragraph before, and what shows the long
+    // one too long. The paragraphs after it are not read.
+    QVERIFY2(document.characterCount() < 2 * DocumentCapacity::MaxParagraphLength,
+             qPrintable(QString::number(document.characterCount())));
+    QVERIFY(file.pulled() < file.size() || tail.size() < 2);
+
+    const QString reasons = cutReasons(&document);
+    QCOMPARE(document.toPlainText(), QStringLiteral("before"));
+    QCOMPARE(reasons, reasonsForWhole(unitText.repeated(int(repeats))));
+}
+
+void TestLongParagraphs::office_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QString>("unitText");
+
+    QTest::newRow("docx, one run") << QByteArray("docx") << QByteArray("word ") << QStringLiteral("word ");
+    QTest::newRow("docx, many runs") << QByteArray("docx") << QByteArray("</w:t></w:r><w:r><w:t>word ")
+                                     << QStringLiteral("word ");
+    QTest::newRow("odt, spans") << QByteArray("odt") << QByteArray("<text:span>ab</text:span>c")
+                                << QStringLiteral("abc");
+}
+
+void TestLongParagraphs::office()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, unit);
+    QFETCH(QString, unitText);
+
+    const int repeats = int(4 * MegaByte / unit.size());
+    const QByteArray paragraph = unit.repeated(repeats);
+    QTextDocument document;
+    QString error;
+    if (format == "docx") {
+        const QByteArray body = "<w:p><w:r><w:t>before</w:t></w:r></w:p><w:p><w:r><w:t>" + paragraph
+                + "</w:t></w:r></w:p><w:p><w:r><w:t>after</w:t></w:r></w:p>";
+        error = OfficeTest::read<DocxReader>(
+                OfficeTest::zip({{QStringLiteral("word/document.xml"),
+                                  "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                                  "wordprocessingml/2006/main\"><w:body>" + body + "</w:body></w:document>"}}),
+                &document);
+    } else {
+        error = OfficeTest::read<OdtReader>(
+                "<?xml version=\"1.0\"?><office:document "
+                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+                "<text:p>before</text:p><text:p>" + paragraph + "</text:p><text:p>after</text:p>"
+                "</office:text></office:body></office:document>",
+                &document);
+    }
+    QCOMPARE(error, QString());
+    // What the reader held of the long paragraph shows it too long, and
+    // no more.
+    QVERIFY2(document.characterCount() < 2 * DocumentCapacity::MaxParagraphLength,
+             qPrintable(QString::number(document.characterCount())));
+
+    const QString reasons = cutReasons(&document);
+    QCOMPARE(document.toPlainText(), QStringLiteral("before"));
+    QCOMPARE(reasons, reasonsForWhole(unitText.repeated(repeats)));
+}
+
+YAVO_TEST_MAIN(TestLongParagraphs)
+#include "tst_longparagraphs.moc"

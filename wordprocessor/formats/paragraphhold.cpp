@@ -1,0 +1,88 @@
+#include "private/paragraphhold_p.h"
+
+#include "formats/combiningruns.h"
+#include "formats/documentcapacity.h"
+
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
+void ParagraphHold::start(qint64 length)
+{
+    m_length = length;
+    m_heldBack = 0;
+    m_heldBackMarks = 0;
+    m_marks = 0;
+}
+
+bool ParagraphHold::isFull() const
+{
+    return m_length > DocumentCapacity::MaxParagraphLength;
+}
+
+int ParagraphHold::take(QStringView text)
+{
+    const char16_t *units = text.utf16();
+    const int n = int(text.size());
+    int held = n;
+    for (int i = 0; i < n;) {
+        uint code = units[i];
+        int length = 1;
+        if (QChar::isHighSurrogate(code) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
+            code = QChar::surrogateToUcs4(char16_t(code), units[i + 1]);
+            length = 2;
+        }
+        // The marks past their bound are cut before the paragraph's length
+        // is looked at: they make it no longer.
+        const bool extends = code >= 0x0300 && CombiningRuns::extendsCluster(code);
+        const bool counted = !extends || ++m_marks <= CombiningRuns::MaxMarks;
+        if (!extends)
+            m_marks = 0;
+        if (isFull()) {
+            if (held == n)
+                held = i;
+            if (counted)
+                m_heldBack += length;
+            else
+                ++m_heldBackMarks;
+        }
+        if (counted)
+            m_length += length;
+        i += length;
+    }
+    return held;
+}
+
+void ParagraphHold::markHeldBack(QTextCursor &cursor) const
+{
+    setCounts(cursor.block());
+}
+
+void ParagraphHold::setCounts(QTextBlock block) const
+{
+    if (!block.isValid() || (m_heldBack == 0 && m_heldBackMarks == 0))
+        return;
+    QTextBlockFormat format;
+    format.setProperty(HeldBackProperty, m_heldBack);
+    format.setProperty(HeldBackMarksProperty, m_heldBackMarks);
+    QTextCursor(block).mergeBlockFormat(format);
+}
+
+int ParagraphHold::takeAt(const QTextCursor &cursor, QStringView text)
+{
+    const QTextBlock block = cursor.block();
+    if (block != m_block) {
+        finish();
+        m_block = block;
+        const QTextBlockFormat format = block.blockFormat();
+        start(block.length() - 1 + format.property(HeldBackProperty).toLongLong());
+        m_heldBack = format.property(HeldBackProperty).toLongLong();
+        m_heldBackMarks = format.property(HeldBackMarksProperty).toLongLong();
+    }
+    return take(text);
+}
+
+void ParagraphHold::finish()
+{
+    setCounts(m_block);
+    m_block = QTextBlock();
+}
