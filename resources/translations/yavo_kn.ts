@@ -325,6 +325,10 @@ Pleae inform the error to </source>
         <source>The document could not be written as XML.</source>
         <translation>ದಸ್ತಾವೇಜನ್ನು XML ಆಗಿ ಬರೆಯಲಾಗಲಿಲ್ಲ.</translation>
     </message>
+    <message>
+        <source>The document was closed or changed while it was written.</source>
+        <translation>ಬರೆಯುತ್ತಿರುವಾಗ ದಸ್ತಾವೇಜನ್ನು ಮುಚ್ಚಲಾಯಿತು ಅಥವಾ ಬದಲಾಯಿಸಲಾಯಿತು.</translation>
+    </message>
 </context>
 <context>
     <name>GetUnicodeText</name>

@@ -18,6 +18,7 @@ class TestFileWriteJob : public QObject
 
 private slots:
     void windowAnswersWhileTheFileIsWritten();
+    void windowAnswersWhileTheDocumentIsRead();
     void failureLeavesTheOldFile_data();
     void failureLeavesTheOldFile();
 };
@@ -84,17 +85,54 @@ void TestFileWriteJob::windowAnswersWhileTheFileIsWritten()
     QTRY_COMPARE(field.text(), QStringLiteral("x"));
 }
 
+// Between the slices of the reading the window's thread comes round (a
+// timer fires), and what was read is what the job's thread writes.
+void TestFileWriteJob::windowAnswersWhileTheDocumentIsRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("read.txt"));
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+
+    QByteArray read;
+    QList<int> ticksAtSlices;
+    FileWriteJob job(path, [&read](QByteArray *out, QString *) {
+        *out = read;
+        return true;
+    });
+    job.setReading([&](const ParagraphPacer::Turn &turn, QString *) {
+        for (int slice = 1; slice <= 3; ++slice) {
+            read += "slice " + QByteArray::number(slice) + '\n';
+            if (!turn(slice, 3))
+                return false;
+            ticksAtSlices << ticks;
+        }
+        return true;
+    });
+    QString error;
+    QVERIFY2(job.run(nullptr, &error), qPrintable(error));
+    QCOMPARE(ticksAtSlices.size(), 3);
+    QVERIFY2(ticksAtSlices.first() >= 1 && ticksAtSlices.at(1) > ticksAtSlices.at(0),
+             qPrintable(QStringLiteral("ticks at the slices: %1, %2").arg(ticksAtSlices.at(0)).arg(ticksAtSlices.at(1))));
+    QCOMPARE(contentOf(path), QByteArray("slice 1\nslice 2\nslice 3\n"));
+}
+
 void TestFileWriteJob::failureLeavesTheOldFile_data()
 {
+    QTest::addColumn<bool>("readingFails");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("flushed");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("bytes that would not open again") << true << true << QStringLiteral("would not open again");
-    QTest::newRow("a disk that does not take them") << false << false << QStringLiteral("disk full");
+    QTest::newRow("a reading that stops") << true << false << true << QStringLiteral("document closed");
+    QTest::newRow("bytes that would not open again") << false << true << true << QStringLiteral("would not open again");
+    QTest::newRow("a disk that does not take them") << false << false << false << QStringLiteral("disk full");
 }
 
 void TestFileWriteJob::failureLeavesTheOldFile()
 {
+    QFETCH(bool, readingFails);
     QFETCH(bool, refused);
     QFETCH(bool, flushed);
     QFETCH(QString, reason);
@@ -106,6 +144,11 @@ void TestFileWriteJob::failureLeavesTheOldFile()
         old.write("old text");
     }
     FileWriteJob job(path, given(QByteArray(2 * 1024 * 1024, 'n')));
+    job.setReading([readingFails, reason](const ParagraphPacer::Turn &turn, QString *error) {
+        if (!turn(1, 2) || readingFails)
+            *error = reason;
+        return error->isEmpty();
+    });
     job.setCheck([refused, reason](const QByteArray &) { return refused ? reason : QString(); });
     job.setFlush([flushed, reason](QFileDevice &, QString *error) {
         if (!flushed)
