@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +21,7 @@ class TestFileWriteJob : public QObject
 private slots:
     void windowAnswersWhileTheFileIsWritten();
     void windowAnswersWhileTheDocumentIsRead();
+    void windowClosedWhileItsProgressShows();
     void failureLeavesTheOldFile_data();
     void failureLeavesTheOldFile();
 };
@@ -117,6 +120,37 @@ void TestFileWriteJob::windowAnswersWhileTheDocumentIsRead()
     QVERIFY2(ticksAtSlices.first() >= 1 && ticksAtSlices.at(1) > ticksAtSlices.at(0),
              qPrintable(QStringLiteral("ticks at the slices: %1, %2").arg(ticksAtSlices.at(0)).arg(ticksAtSlices.at(1))));
     QCOMPARE(contentOf(path), QByteArray("slice 1\nslice 2\nslice 3\n"));
+}
+
+// The progress dialog belongs to the window that saves; that window may be
+// closed while the file is written, its dialog going with it.
+void TestFileWriteJob::windowClosedWhileItsProgressShows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("closed.txt"));
+    QPointer<QWidget> window = new QWidget;
+    window->show();
+    QSemaphore closed;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (window && window->findChild<QProgressDialog *>()) {
+            delete window;
+            closed.release();
+        }
+    });
+    watch.start(20);
+
+    FileWriteJob job(path, given(QByteArray(1024, 'w')));
+    job.setFlush([&closed](QFileDevice &, QString *error) {
+        if (closed.tryAcquire(1, 20000))
+            return true;
+        *error = QStringLiteral("no progress was shown");
+        return false;
+    });
+    QString error;
+    QVERIFY2(job.run(window, &error), qPrintable(error));
+    QVERIFY(window.isNull());
+    QCOMPARE(contentOf(path), QByteArray(1024, 'w'));
 }
 
 void TestFileWriteJob::failureLeavesTheOldFile_data()
