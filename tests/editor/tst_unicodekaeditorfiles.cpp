@@ -562,7 +562,7 @@ void TestUnicodeKaEditorFiles::documentChangedOrClosedWhileRead_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("close");
-    for (const char *name : {"a.rtf", "a.docx"}) {
+    for (const char *name : {"a.rtf", "a.docx", "a.txt"}) {
         QTest::addRow("%s changed", name) << QString::fromLatin1(name) << false;
         QTest::addRow("%s closed", name) << QString::fromLatin1(name) << true;
     }

@@ -9,6 +9,7 @@
 #include "formats/odtpackagemender.h"
 #include "formats/odtreader.h"
 #include "formats/paragraphpacer.h"
+#include "formats/plaintextreading.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -110,9 +111,10 @@ ParagraphPacer pacerFor(QTextDocument *document, const ParagraphPacer::Turn &tur
 // of the text encoding index, with a byte-order mark. The error names the
 // file and the cause.
 //
-// The document is read on the window's thread, which alone may read it; our
-// own writers read it a slice at a time, the window answering between the
-// slices. What needs nothing of the document (encoding, packing, checking,
+// The document is read on the window's thread, which alone may read it:
+// plain text and our own writers read it a slice at a time, the window
+// answering between the slices; Qt's writers (HTML, OpenDocument) read it
+// whole. What needs nothing of the document (encoding, packing, checking,
 // writing the file) is done on the job's thread.
 bool UnicodeKaEditor::writeDocument(QString *error)
 {
@@ -128,6 +130,8 @@ bool UnicodeKaEditor::writeDocument(QString *error)
         return true;
     };
     DocxWriter docx;
+    PlainTextReading plain;
+    QString text;
     if (suffix == QLatin1String("odt") || suffix == QLatin1String("odf")) {
         content = openDocument(doc, suffix.toLatin1(), error);
         if (!error->isEmpty())
@@ -158,10 +162,22 @@ bool UnicodeKaEditor::writeDocument(QString *error)
             return false;
         };
     } else {
-        // Only the text is taken from the document here; its encoding, the
-        // larger part of the work, is done with the write.
-        bytes = [text = html ? doc->toHtml(QByteArray()) : doc->toPlainText(),
-                 codec = Utils::codecName(m_textEncodingIndex)](QByteArray *out, QString *reason) {
+        // Only the text is taken from the document here, plain text a
+        // slice at a time; its encoding, the larger part of the work, is
+        // done with the write.
+        if (html) {
+            text = doc->toHtml(QByteArray());
+        } else {
+            reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
+                if (!plain.read(doc, pacerFor(doc, turn))) {
+                    *reason = plain.errorString();
+                    return false;
+                }
+                text = plain.text();
+                return true;
+            };
+        }
+        bytes = [&text, codec = Utils::codecName(m_textEncodingIndex)](QByteArray *out, QString *reason) {
             QBuffer buffer(out);
             buffer.open(QIODevice::WriteOnly);
             return writeWith(TxtWriter(codec), &buffer, text, reason);
