@@ -38,13 +38,9 @@ QString notReadableAgain(const QString &reason)
             .arg(reason);
 }
 
-// Qt's OpenDocument writer closes the device it wrote, and what it writes
-// is mended before it is kept: bold, italic and sizes reach Indic text in
-// other office programs only through their complex-script twins, and its
-// cells of several paragraphs and nested tables would come back as other
-// tables. It writes whatever the document holds, as XML no parser takes
-// if need be; the reader would then refuse the whole file. Empty, with
-// the cause in *error, when it cannot be written.
+// Qt's OpenDocument writer closes the device it wrote. It writes whatever
+// the document holds, as XML no parser takes if need be. Empty, with the
+// cause in *error, when it cannot be written.
 QByteArray openDocument(QTextDocument *document, const QByteArray &format, QString *error)
 {
     QBuffer buffer;
@@ -54,13 +50,27 @@ QByteArray openDocument(QTextDocument *document, const QByteArray &format, QStri
                          .arg(QString::fromLatin1(format));
         return QByteArray();
     }
+    return buffer.data();
+}
+
+// What Qt's OpenDocument writer wrote is mended before it is kept: bold,
+// italic and sizes reach Indic text in other office programs only through
+// their complex-script twins, and its cells of several paragraphs and
+// nested tables would come back as other tables. XML that no parser takes
+// would have the reader refuse the whole file: it is not written. Needs
+// nothing of the document but what the mender took of it.
+bool mendOpenDocument(const QByteArray &written, const OdtPackageMender &mender, QByteArray *out, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(written);
     buffer.open(QIODevice::ReadOnly);
     const QString fault = OdtReader::xmlFault(&buffer);
     if (!fault.isEmpty()) {
         *error = notReadableAgain(fault);
-        return QByteArray();
+        return false;
     }
-    return OdtPackageMender(document).mended(buffer.data());
+    *out = mender.mended(written);
+    return true;
 }
 
 // The suffix a save dialog's file type stands for: that of its first
@@ -132,10 +142,17 @@ bool UnicodeKaEditor::writeDocument(QString *error)
     DocxWriter docx;
     PlainTextReading plain;
     QString text;
-    if (suffix == QLatin1String("odt") || suffix == QLatin1String("odf")) {
+    // Qt's OpenDocument writer reads the whole document at once, here; the
+    // check and the mending of what it wrote are done on the job's thread.
+    const bool openDocumentText = suffix == QLatin1String("odt") || suffix == QLatin1String("odf");
+    const OdtPackageMender mender(openDocumentText ? doc : nullptr);
+    if (openDocumentText) {
         content = openDocument(doc, suffix.toLatin1(), error);
         if (!error->isEmpty())
             return false;
+        bytes = [&content, &mender](QByteArray *out, QString *reason) {
+            return mendOpenDocument(content, mender, out, reason);
+        };
     } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
         reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
             QBuffer buffer(&content);
