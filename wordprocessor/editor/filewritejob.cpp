@@ -77,7 +77,13 @@ bool FileWriteJob::run(QWidget *parent, QString *error)
                 return;
             progress = new QProgressDialog(tr("Saving %1...").arg(QDir::toNativeSeparators(m_path)), QString(), 0,
                                            progressSteps, owner);
-            progress->setWindowModality(Qt::WindowModal);
+            // It neither blocks its window nor takes the keyboard (input
+            // waits anyway): an editor that loses the focus finishes the word
+            // being typed, changing the document being saved, and the keys
+            // typed meanwhile would go to the dialog and away with it.
+            progress->setWindowModality(Qt::NonModal);
+            progress->setAttribute(Qt::WA_ShowWithoutActivating);
+            progress->setFocusPolicy(Qt::NoFocus);
             progress->setMinimumDuration(0);
         }
         if (progress)
