@@ -6,7 +6,8 @@
 // memory the document itself takes ("save_extra_MB").
 // Beside the time of a save, the longest time the window's event loop did
 // not come round meanwhile ("longest_pause_ms"), also for the largest text
-// the budget admits saved as text and 500,000 short lines saved as HTML.
+// the budget admits saved as text and 500,000 short lines saved in every
+// format.
 
 #include "editor/unicodekaeditor.h"
 #include "editoridle.h"
@@ -14,6 +15,7 @@
 #include "utils/utils.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -67,6 +69,8 @@ UnicodeKaEditor &editor()
 }
 
 // A document of one text, made once, laid out by nothing but the editor.
+// The saves are measured once the layout and the spell check are done: the
+// pauses of their own steps are not the save's.
 UnicodeKaEditor &largeEditor(const QString &text)
 {
     static Utils utils;
@@ -75,6 +79,10 @@ UnicodeKaEditor &largeEditor(const QString &text)
     if (!e) {
         e = new UnicodeKaEditor(&utils, 0, 0);
         e->setPlainText(text);
+        QElapsedTimer clock;
+        clock.start();
+        while ((!layoutFinished(e->document()) || spellCheckBusy(e->document())) && clock.elapsed() < 120000)
+            QCoreApplication::processEvents();
     }
     return *e;
 }
@@ -114,15 +122,19 @@ void BM_LargestTextSave(benchmark::State &state)
     measureSaves(state, largeEditor(text), "txt");
 }
 
-void BM_ManyLinesHtmlSave(benchmark::State &state)
+void BM_ManyLinesSave(benchmark::State &state, const char *suffix)
 {
-    measureSaves(state, largeEditor(QStringLiteral("ka\n").repeated(500000)), "html");
+    measureSaves(state, largeEditor(QStringLiteral("ka\n").repeated(500000)), suffix);
 }
 
 } // namespace
 
 BENCHMARK(BM_LargestTextSave)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ManyLinesHtmlSave)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ManyLinesSave, txt, "txt")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ManyLinesSave, html, "html")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ManyLinesSave, rtf, "rtf")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ManyLinesSave, docx, "docx")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ManyLinesSave, odt, "odt")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_EditorSave, txt, "txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EditorSave, html, "html")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EditorSave, rtf, "rtf")->Unit(benchmark::kMillisecond);

@@ -369,6 +369,10 @@ Pleae inform the error to </source>
         <source>The document could not be written as XML that reads again.</source>
         <translation>ಮತ್ತೆ ಓದಬಹುದಾದ XML ಆಗಿ ದಸ್ತಾವೇಜನ್ನು ಬರೆಯಲಾಗಲಿಲ್ಲ.</translation>
     </message>
+    <message>
+        <source>The document was closed or changed while it was written.</source>
+        <translation>ಬರೆಯುತ್ತಿರುವಾಗ ದಸ್ತಾವೇಜನ್ನು ಮುಚ್ಚಲಾಯಿತು ಅಥವಾ ಬದಲಾಯಿಸಲಾಯಿತು.</translation>
+    </message>
 </context>
 <context>
     <name>GetUnicodeText</name>

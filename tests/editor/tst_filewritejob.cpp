@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +20,8 @@ class TestFileWriteJob : public QObject
 
 private slots:
     void windowAnswersWhileTheFileIsWritten();
+    void windowAnswersWhileTheDocumentIsRead();
+    void windowClosedWhileItsProgressShows();
     void failureLeavesTheOldFile_data();
     void failureLeavesTheOldFile();
 };
@@ -84,17 +88,85 @@ void TestFileWriteJob::windowAnswersWhileTheFileIsWritten()
     QTRY_COMPARE(field.text(), QStringLiteral("x"));
 }
 
+// Between the slices of the reading the window's thread comes round (a
+// timer fires), and what was read is what the job's thread writes.
+void TestFileWriteJob::windowAnswersWhileTheDocumentIsRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("read.txt"));
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+
+    QByteArray read;
+    QList<int> ticksAtSlices;
+    FileWriteJob job(path, [&read](QByteArray *out, QString *) {
+        *out = read;
+        return true;
+    });
+    job.setReading([&](const ParagraphPacer::Turn &turn, QString *) {
+        for (int slice = 1; slice <= 3; ++slice) {
+            read += "slice " + QByteArray::number(slice) + '\n';
+            if (!turn(slice, 3))
+                return false;
+            ticksAtSlices << ticks;
+        }
+        return true;
+    });
+    QString error;
+    QVERIFY2(job.run(nullptr, &error), qPrintable(error));
+    QCOMPARE(ticksAtSlices.size(), 3);
+    QVERIFY2(ticksAtSlices.first() >= 1 && ticksAtSlices.at(1) > ticksAtSlices.at(0),
+             qPrintable(QStringLiteral("ticks at the slices: %1, %2").arg(ticksAtSlices.at(0)).arg(ticksAtSlices.at(1))));
+    QCOMPARE(contentOf(path), QByteArray("slice 1\nslice 2\nslice 3\n"));
+}
+
+// The progress dialog belongs to the window that saves; that window may be
+// closed while the file is written, its dialog going with it.
+void TestFileWriteJob::windowClosedWhileItsProgressShows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("closed.txt"));
+    QPointer<QWidget> window = new QWidget;
+    window->show();
+    QSemaphore closed;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (window && window->findChild<QProgressDialog *>()) {
+            delete window;
+            closed.release();
+        }
+    });
+    watch.start(20);
+
+    FileWriteJob job(path, given(QByteArray(1024, 'w')));
+    job.setFlush([&closed](QFileDevice &, QString *error) {
+        if (closed.tryAcquire(1, 20000))
+            return true;
+        *error = QStringLiteral("no progress was shown");
+        return false;
+    });
+    QString error;
+    QVERIFY2(job.run(window, &error), qPrintable(error));
+    QVERIFY(window.isNull());
+    QCOMPARE(contentOf(path), QByteArray(1024, 'w'));
+}
+
 void TestFileWriteJob::failureLeavesTheOldFile_data()
 {
+    QTest::addColumn<bool>("readingFails");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("flushed");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("bytes that would not open again") << true << true << QStringLiteral("would not open again");
-    QTest::newRow("a disk that does not take them") << false << false << QStringLiteral("disk full");
+    QTest::newRow("a reading that stops") << true << false << true << QStringLiteral("document closed");
+    QTest::newRow("bytes that would not open again") << false << true << true << QStringLiteral("would not open again");
+    QTest::newRow("a disk that does not take them") << false << false << false << QStringLiteral("disk full");
 }
 
 void TestFileWriteJob::failureLeavesTheOldFile()
 {
+    QFETCH(bool, readingFails);
     QFETCH(bool, refused);
     QFETCH(bool, flushed);
     QFETCH(QString, reason);
@@ -106,6 +178,11 @@ void TestFileWriteJob::failureLeavesTheOldFile()
         old.write("old text");
     }
     FileWriteJob job(path, given(QByteArray(2 * 1024 * 1024, 'n')));
+    job.setReading([readingFails, reason](const ParagraphPacer::Turn &turn, QString *error) {
+        if (!turn(1, 2) || readingFails)
+            *error = reason;
+        return error->isEmpty();
+    });
     job.setCheck([refused, reason](const QByteArray &) { return refused ? reason : QString(); });
     job.setFlush([flushed, reason](QFileDevice &, QString *error) {
         if (!flushed)

@@ -1,7 +1,9 @@
 #include "editor/unicodekaeditor.h"
 
 #include "formats/formatmanager.h"
+#include "formats/docxwriter.h"
 #include "formats/formatreader.h"
+#include "formats/rtfwriter.h"
 #include "formats/private/zippackage_p.h"
 #include "utils/utils.h"
 
@@ -45,6 +47,10 @@ private slots:
     void pastedCharactersOpenAgain_data();
     void pastedCharactersOpenAgain();
     void openDocumentThatWouldNotOpenIsNotWritten();
+    void largeSaveWritesWhatTheWriterWrites_data();
+    void largeSaveWritesWhatTheWriterWrites();
+    void documentChangedOrClosedWhileRead_data();
+    void documentChangedOrClosedWhileRead();
     void saveAsAddsHtmlToANameWithoutSuffix_data();
     void saveAsAddsHtmlToANameWithoutSuffix();
     void builtInPagesAreNeverSaved();
@@ -96,6 +102,33 @@ struct Editor
 {
     Editor() : editor(&utils, 0, 0) {}
 
+    // Paragraphs enough for a save to read them in many slices, with every
+    // paragraph property and run property the office writers write.
+    void fillLarge(int paragraphs)
+    {
+        QTextCursor cursor(editor.document());
+        cursor.beginEditBlock();
+        for (int i = 0; i < paragraphs; ++i) {
+            if (i > 0)
+                cursor.insertBlock();
+            QTextBlockFormat block;
+            block.setAlignment(i % 4 == 0 ? Qt::AlignHCenter : i % 4 == 1 ? Qt::AlignRight : Qt::AlignLeft);
+            block.setIndent(i % 3);
+            if (i % 7 == 0)
+                block.setLayoutDirection(Qt::RightToLeft);
+            cursor.setBlockFormat(block);
+            QTextCharFormat run;
+            run.setFontWeight(i % 2 ? QFont::Bold : QFont::Normal);
+            run.setFontItalic(i % 3 == 0);
+            run.setFontUnderline(i % 5 == 0);
+            run.setFontStrikeOut(i % 11 == 0);
+            run.setVerticalAlignment(i % 13 == 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
+            cursor.insertText(kannada + QStringLiteral(" \\{x}\t"), run);
+            cursor.insertText(QStringLiteral("line %1").arg(i), QTextCharFormat());
+        }
+        cursor.endEditBlock();
+    }
+
     // A Kannada paragraph with a bold word, and a second paragraph.
     void fill()
     {
@@ -116,6 +149,24 @@ struct Editor
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A package's entries in their order, or the file as one part: the zip
+// headers carry the time of the write.
+QVector<QPair<QString, QByteArray>> partsOf(const QByteArray &file)
+{
+    if (!file.startsWith("PK"))
+        return {{QString(), file}};
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    ZipPackage package;
+    if (!package.open(&buffer))
+        return {{QStringLiteral("(no package)"), file}};
+    QVector<QPair<QString, QByteArray>> parts;
+    for (const QString &name : package.entryNames())
+        parts.append({name, package.entry(name)});
+    return parts;
 }
 
 // Answers a file dialog with a path typed into its name field, as a user
@@ -462,6 +513,102 @@ void TestUnicodeKaEditorFiles::openDocumentThatWouldNotOpenIsNotWritten()
     QVERIFY2(answerer.seen().value(0).contains(QLatin1String("would not open again")), qPrintable(answerer.seen().value(0)));
     QVERIFY(e.editor.document()->isModified());
     QCOMPARE(filesIn(m_dir->path()), QStringList());
+}
+
+// Read a slice at a time, a large document's file is byte for byte what
+// the format's writer makes of it in one go.
+void TestUnicodeKaEditorFiles::largeSaveWritesWhatTheWriterWrites_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"letter.rtf", "letter.nudi", "a.docx", "form.dotm"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestUnicodeKaEditorFiles::largeSaveWritesWhatTheWriterWrites()
+{
+    QFETCH(QString, name);
+    Editor e;
+    e.fillLarge(6000);
+    QTextDocument *doc = e.editor.document();
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    if (name.endsWith(QLatin1String("rtf")) || name.endsWith(QLatin1String("nudi"))) {
+        QVERIFY(RtfWriter("CP1252").write(&expected, doc));
+    } else {
+        DocxWriter writer;
+        writer.setFileSuffix(QFileInfo(name).suffix());
+        QVERIFY(writer.write(&expected, doc));
+    }
+
+    const QString path = m_dir->filePath(name);
+    e.editor.setFileName(path);
+    ModalAnswerer answerer;
+    QVERIFY(e.editor.saveFile());
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY(!doc->isModified());
+    const QVector<QPair<QString, QByteArray>> saved = partsOf(contentOf(path));
+    const QVector<QPair<QString, QByteArray>> written = partsOf(expected.data());
+    QCOMPARE(saved.size(), written.size());
+    for (int i = 0; i < saved.size(); ++i) {
+        QCOMPARE(saved.at(i).first, written.at(i).first);
+        QVERIFY2(saved.at(i).second == written.at(i).second, qPrintable(saved.at(i).first));
+    }
+}
+
+// The window answers while a large document is read for a save: what
+// changes the document meanwhile (a program's input, not the user's, which
+// waits) or closes it stops the save; the old file stays as it was.
+void TestUnicodeKaEditorFiles::documentChangedOrClosedWhileRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("close");
+    for (const char *name : {"a.rtf", "a.docx", "a.txt"}) {
+        QTest::addRow("%s changed", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s closed", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestUnicodeKaEditorFiles::documentChangedOrClosedWhileRead()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, close);
+    const QString path = m_dir->filePath(name);
+    const QByteArray old("the old file");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    auto *e = new Editor;
+    e->fillLarge(20000);
+    e->editor.setFileName(path);
+    const QPointer<QTextDocument> doc = e->editor.document();
+    QTimer::singleShot(0, [&] {
+        if (close) {
+            delete e;
+            e = nullptr;
+        } else {
+            QTextCursor(doc).insertText(QStringLiteral("typed meanwhile"));
+        }
+    });
+    ModalAnswerer answerer;
+    if (!close)
+        answerer.expectMessageBox(QStringLiteral("Save...") + Utils::displayName(),
+                                  QStringLiteral("Couldn't save the file!!\n\n"
+                                                 "The document was closed or changed while it was written."),
+                                  QMessageBox::Ok);
+    const QPointer<UnicodeKaEditor> editor(&e->editor);
+    QVERIFY(!editor->saveFile());
+    QCOMPARE(editor.isNull(), close);
+    if (close) {
+        QVERIFY(answerer.seen().isEmpty());
+    } else {
+        QVERIFY2(answerer.isDone(), qPrintable(answerer.failure() + answerer.seen().join(QLatin1Char(';'))));
+        QVERIFY(doc->isModified());
+        delete e;
+    }
+    QCOMPARE(contentOf(path), old);
+    QCOMPARE(filesIn(m_dir->path()), QStringList{name});
 }
 
 void TestUnicodeKaEditorFiles::saveAsAddsHtmlToANameWithoutSuffix_data()

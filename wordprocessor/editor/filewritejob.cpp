@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -38,6 +40,19 @@ void FileWriteJob::setFlush(const Flush &flush)
     m_flush = flush;
 }
 
+void FileWriteJob::setReading(const Reading &reading)
+{
+    m_reading = reading;
+}
+
+// Reading and writing take half of the bar each.
+int FileWriteJob::progressValue() const
+{
+    const qint64 size = m_size.load();
+    const int writing = size > 0 ? int(m_written.load() * progressSteps / size) : 0;
+    return m_reading ? (m_read + writing) / 2 : writing;
+}
+
 bool FileWriteJob::run(QWidget *parent, QString *error)
 {
     QString reason;
@@ -47,21 +62,47 @@ bool FileWriteJob::run(QWidget *parent, QString *error)
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
 
     // Made only for a write that lasts: most saves are over before a
-    // dialog could be seen.
-    std::unique_ptr<QProgressDialog> progress;
+    // dialog could be seen. The window it belongs to may be closed while
+    // the document is read.
+    QPointer<QProgressDialog> progress;
+    const auto closeProgress = qScopeGuard([&progress] { delete progress; });
+    const QPointer<QWidget> owner(parent);
+    bool shown = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!progress) {
-            progress.reset(new QProgressDialog(tr("Saving %1...").arg(QDir::toNativeSeparators(m_path)), QString(),
-                                               0, progressSteps, parent));
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(0);
+        if (!shown) {
+            shown = true;
             poll.setInterval(100);
+            if (parent && !owner)
+                return;
+            progress = new QProgressDialog(tr("Saving %1...").arg(QDir::toNativeSeparators(m_path)), QString(), 0,
+                                           progressSteps, owner);
+            // It neither blocks its window nor takes the keyboard (input
+            // waits anyway): an editor that loses the focus finishes the word
+            // being typed, changing the document being saved, and the keys
+            // typed meanwhile would go to the dialog and away with it.
+            progress->setWindowModality(Qt::NonModal);
+            progress->setAttribute(Qt::WA_ShowWithoutActivating);
+            progress->setFocusPolicy(Qt::NoFocus);
+            progress->setMinimumDuration(0);
         }
-        const qint64 size = m_size.load();
-        progress->setValue(size > 0 ? int(m_written.load() * progressSteps / size) : 0);
+        if (progress)
+            progress->setValue(progressValue());
     });
     poll.start(quietMilliseconds);
+
+    if (m_reading) {
+        const ParagraphPacer::Turn turn = [this](int done, int total) {
+            m_read = total > 0 ? int(qint64(done) * progressSteps / total) : 0;
+            // As while the file is written: the window repaints and answers
+            // the window manager, what the user types or clicks waits.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        };
+        if (!m_reading(turn, error))
+            return false;
+        m_read = progressSteps;
+    }
 
     thread->start();
     // User input waits for the loop's end: a key or a second save would

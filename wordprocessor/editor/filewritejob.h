@@ -1,6 +1,8 @@
 #ifndef YAVO_FILEWRITEJOB_H
 #define YAVO_FILEWRITEJOB_H
 
+#include "formats/paragraphpacer.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -18,8 +20,10 @@ class QWidget;
 // meanwhile. The old file is replaced only when all of the new one is on
 // the disk; otherwise it stays as it was.
 //
-// The job's functions run on its thread: they may use nothing of the
-// document itself, only what was taken from it before.
+// What is read from the document is read on the window's thread, before the
+// job's thread starts, a slice at a time with the window answering between
+// the slices (input still held). The job's other functions run on its
+// thread: they may use nothing of the document itself, only what was read.
 class FileWriteJob
 {
     Q_DECLARE_TR_FUNCTIONS(FileWriteJob)
@@ -33,7 +37,14 @@ public:
     // Puts what was written on the disk; false with the cause in *error.
     using Flush = std::function<bool(QFileDevice &, QString *)>;
 
+    // Reads the document on the window's thread; `turn` lets the window
+    // answer and shows how far the reading is. False with the cause in
+    // *error.
+    using Reading = std::function<bool(const ParagraphPacer::Turn &turn, QString *error)>;
+
     FileWriteJob(const QString &path, const Bytes &bytes);
+
+    void setReading(const Reading &reading);
 
     void setCheck(const Check &check);
     void setFlush(const Flush &flush);
@@ -45,11 +56,15 @@ public:
 
 private:
     bool write(QString *error);
+    int progressValue() const;
 
     const QString m_path;
     const Bytes m_bytes;
     Check m_check;
     Flush m_flush;
+    Reading m_reading;
+    // How far the reading is, in progress steps.
+    int m_read = 0;
     // How many bytes are on their way, and how many written.
     std::atomic<qint64> m_size{0};
     std::atomic<qint64> m_written{0};

@@ -8,6 +8,8 @@
 #include "formats/docxwriter.h"
 #include "formats/odtpackagemender.h"
 #include "formats/odtreader.h"
+#include "formats/paragraphpacer.h"
+#include "formats/plaintextreading.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
@@ -36,13 +38,9 @@ QString notReadableAgain(const QString &reason)
             .arg(reason);
 }
 
-// Qt's OpenDocument writer closes the device it wrote, and what it writes
-// is mended before it is kept: bold, italic and sizes reach Indic text in
-// other office programs only through their complex-script twins, and its
-// cells of several paragraphs and nested tables would come back as other
-// tables. It writes whatever the document holds, as XML no parser takes
-// if need be; the reader would then refuse the whole file. Empty, with
-// the cause in *error, when it cannot be written.
+// Qt's OpenDocument writer closes the device it wrote. It writes whatever
+// the document holds, as XML no parser takes if need be. Empty, with the
+// cause in *error, when it cannot be written.
 QByteArray openDocument(QTextDocument *document, const QByteArray &format, QString *error)
 {
     QBuffer buffer;
@@ -52,13 +50,27 @@ QByteArray openDocument(QTextDocument *document, const QByteArray &format, QStri
                          .arg(QString::fromLatin1(format));
         return QByteArray();
     }
+    return buffer.data();
+}
+
+// What Qt's OpenDocument writer wrote is mended before it is kept: bold,
+// italic and sizes reach Indic text in other office programs only through
+// their complex-script twins, and its cells of several paragraphs and
+// nested tables would come back as other tables. XML that no parser takes
+// would have the reader refuse the whole file: it is not written. Needs
+// nothing of the document but what the mender took of it.
+bool mendOpenDocument(const QByteArray &written, const OdtPackageMender &mender, QByteArray *out, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(written);
     buffer.open(QIODevice::ReadOnly);
     const QString fault = OdtReader::xmlFault(&buffer);
     if (!fault.isEmpty()) {
         *error = notReadableAgain(fault);
-        return QByteArray();
+        return false;
     }
-    return OdtPackageMender(document).mended(buffer.data());
+    *out = mender.mended(written);
+    return true;
 }
 
 // The suffix a save dialog's file type stands for: that of its first
@@ -89,6 +101,18 @@ bool writeWith(TxtWriter &&writer, QIODevice *device, const QString &text, QStri
     return false;
 }
 
+// A pacer for a writer walking the document on the window's thread: it
+// stops the walk once the document is gone or changed, since the rest of
+// the walk would read freed paragraphs or write a file of two versions.
+ParagraphPacer pacerFor(QTextDocument *document, const ParagraphPacer::Turn &turn)
+{
+    const QPointer<QTextDocument> walked(document);
+    const int revision = document->revision();
+    return ParagraphPacer([turn, walked, revision](int done, int total) {
+        return turn(done, total) && walked && walked->revision() == revision;
+    });
+}
+
 } // namespace
 
 // The format follows the suffix, whatever its case: OpenDocument, RTF,
@@ -97,49 +121,80 @@ bool writeWith(TxtWriter &&writer, QIODevice *device, const QString &text, QStri
 // of the text encoding index, with a byte-order mark. The error names the
 // file and the cause.
 //
-// The document is turned into the file's bytes here, on the window's
-// thread, which alone may read it; the file is written from those bytes on
-// a thread of its own.
+// The document is read on the window's thread, which alone may read it:
+// plain text and our own writers read it a slice at a time, the window
+// answering between the slices; Qt's writers (HTML, OpenDocument) read it
+// whole. What needs nothing of the document (encoding, packing, checking,
+// writing the file) is done on the job's thread.
 bool UnicodeKaEditor::writeDocument(QString *error)
 {
     const QString suffix = QFileInfo(m_fileName).suffix().toLower();
     QTextDocument *doc = document();
     const bool html = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
-    const bool office = suffix == QLatin1String("odt") || suffix == QLatin1String("odf") || suffix == QLatin1String("rtf")
-            || suffix == QLatin1String("nudi") || DocxReader::suffixes().contains(suffix);
-    FileWriteJob::Bytes bytes;
-    if (office) {
-        QBuffer buffer;
-        bool written;
-        if (suffix == QLatin1String("odt") || suffix == QLatin1String("odf")) {
-            buffer.setData(openDocument(doc, suffix.toLatin1(), error));
-            written = error->isEmpty();
-        } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
-            buffer.open(QIODevice::WriteOnly);
-            written = writeWith(RtfWriter(rtfCodePage), &buffer, doc, error);
-        } else {
-            // A template or a macro-enabled package stays its own kind
-            // (without macros): as plain text it would be lost to every word
-            // processor.
-            DocxWriter writer;
-            writer.setFileSuffix(suffix);
-            buffer.open(QIODevice::WriteOnly);
-            written = writeWith(writer, &buffer, doc, error);
-        }
-        if (!written) {
-            if (error->isEmpty())
-                *error = buffer.errorString();
+    // Filled by the reading, used by the bytes: the job runs them one after
+    // the other, within this call.
+    QByteArray content;
+    FileWriteJob::Reading reading;
+    FileWriteJob::Bytes bytes = [&content](QByteArray *out, QString *) {
+        *out = content;
+        return true;
+    };
+    DocxWriter docx;
+    PlainTextReading plain;
+    QString text;
+    // Qt's OpenDocument writer reads the whole document at once, here; the
+    // check and the mending of what it wrote are done on the job's thread.
+    const bool openDocumentText = suffix == QLatin1String("odt") || suffix == QLatin1String("odf");
+    const OdtPackageMender mender(openDocumentText ? doc : nullptr);
+    if (openDocumentText) {
+        content = openDocument(doc, suffix.toLatin1(), error);
+        if (!error->isEmpty())
             return false;
-        }
-        bytes = [content = buffer.data()](QByteArray *out, QString *) {
-            *out = content;
-            return true;
+        bytes = [&content, &mender](QByteArray *out, QString *reason) {
+            return mendOpenDocument(content, mender, out, reason);
+        };
+    } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
+        reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
+            QBuffer buffer(&content);
+            buffer.open(QIODevice::WriteOnly);
+            RtfWriter writer(rtfCodePage);
+            writer.setPacer(pacerFor(doc, turn));
+            return writeWith(writer, &buffer, doc, reason);
+        };
+    } else if (DocxReader::suffixes().contains(suffix)) {
+        // A template or a macro-enabled package stays its own kind (without
+        // macros): as plain text it would be lost to every word processor.
+        docx.setFileSuffix(suffix);
+        reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
+            content = docx.documentPart(doc, pacerFor(doc, turn));
+            *reason = docx.errorString();
+            return reason->isEmpty();
+        };
+        bytes = [&](QByteArray *out, QString *reason) {
+            QBuffer buffer(out);
+            buffer.open(QIODevice::WriteOnly);
+            if (docx.writePackage(&buffer, content))
+                return true;
+            *reason = docx.errorString();
+            return false;
         };
     } else {
-        // Only the text is taken from the document here; its encoding, the
-        // larger part of the work, is done with the write.
-        bytes = [text = html ? doc->toHtml(QByteArray()) : doc->toPlainText(),
-                 codec = Utils::codecName(m_textEncodingIndex)](QByteArray *out, QString *reason) {
+        // Only the text is taken from the document here, plain text a
+        // slice at a time; its encoding, the larger part of the work, is
+        // done with the write.
+        if (html) {
+            text = doc->toHtml(QByteArray());
+        } else {
+            reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
+                if (!plain.read(doc, pacerFor(doc, turn))) {
+                    *reason = plain.errorString();
+                    return false;
+                }
+                text = plain.text();
+                return true;
+            };
+        }
+        bytes = [&text, codec = Utils::codecName(m_textEncodingIndex)](QByteArray *out, QString *reason) {
             QBuffer buffer(out);
             buffer.open(QIODevice::WriteOnly);
             return writeWith(TxtWriter(codec), &buffer, text, reason);
@@ -147,6 +202,7 @@ bool UnicodeKaEditor::writeDocument(QString *error)
     }
 
     FileWriteJob job(m_fileName, bytes);
+    job.setReading(reading);
     job.setFlush(&UnicodeKaEditor::flushToDisk);
     return job.run(this, error);
 }

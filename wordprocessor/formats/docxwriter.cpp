@@ -97,15 +97,25 @@ bool DocxWriter::write(QIODevice *device, QTextDocument *document)
         m_errorString = FormatWriter::notWritableText();
         return false;
     }
-    const QByteArray content = writeDocument(document);
-    if (content.isEmpty()) {
+    return writePackage(device, documentPart(document));
+}
+
+bool DocxWriter::writePackage(QIODevice *device, const QByteArray &documentPart)
+{
+    if (!device || !device->isWritable()) {
+        m_errorString = FormatWriter::notWritableText();
+        return false;
+    }
+    if (!m_errorString.isEmpty())
+        return false;
+    if (!FormatWriter::readsAgain(documentPart)) {
         m_errorString = FormatWriter::xmlErrorText();
         return false;
     }
     ZipPackage package;
     package.addEntry(QStringLiteral("_rels/.rels"), QByteArray(PackageRelationships));
     package.addEntry(QStringLiteral("word/_rels/document.xml.rels"), QByteArray(DocumentRelationships));
-    package.addEntry(QStringLiteral("word/document.xml"), content);
+    package.addEntry(QStringLiteral("word/document.xml"), documentPart);
     package.addEntry(QStringLiteral("word/styles.xml"), stylesPart());
     package.addEntry(QStringLiteral("[Content_Types].xml"), contentTypes(m_mainContentType));
     if (!package.save(device)) {
@@ -120,20 +130,34 @@ QString DocxWriter::errorString() const
     return m_errorString;
 }
 
-QByteArray DocxWriter::writeDocument(QTextDocument *document)
+QByteArray DocxWriter::documentPart(QTextDocument *document, const ParagraphPacer &pacer)
 {
-    return FormatWriter::buildXml(m_xml, [&] {
+    m_errorString.clear();
+    ParagraphPacer paragraphs = pacer;
+    bool stopped = false;
+    const QByteArray part = FormatWriter::writtenXml(m_xml, [&] {
         m_xml.setAutoFormatting(false);
         m_xml.writeNamespace(WordNamespace, QStringLiteral("w"));
         m_xml.writeStartDocument(QStringLiteral("1.0"), true);
         m_xml.writeStartElement(WordNamespace, QStringLiteral("document"));
         m_xml.writeStartElement(WordNamespace, QStringLiteral("body"));
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             writeParagraph(block);
+            // Nothing of the document is touched after a stop: it may be
+            // gone.
+            stopped = !paragraphs.written(block);
+            if (stopped)
+                break;
+        }
         m_xml.writeEndElement();
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
     });
+    if (stopped) {
+        m_errorString = FormatWriter::stoppedText();
+        return QByteArray();
+    }
+    return part;
 }
 
 void DocxWriter::writeParagraph(const QTextBlock &block)

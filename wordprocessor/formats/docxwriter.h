@@ -1,6 +1,8 @@
 #ifndef DOCXWRITER_H
 #define DOCXWRITER_H
 
+#include "formats/paragraphpacer.h"
+
 #include <QString>
 #include <QXmlStreamWriter>
 
@@ -28,11 +30,17 @@ public:
     // The device is open for writing and stays open; true when every part
     // and every byte reached it.
     bool write(QIODevice *device, QTextDocument *document);
+    // write() in its two steps, for a caller that reads the document on the
+    // thread that owns it and packs it on another: the document's part,
+    // with the pacer given a turn between paragraphs (empty when the pacer
+    // stopped it or the XML writer failed), then the package, which needs
+    // nothing of the document.
+    QByteArray documentPart(QTextDocument *document, const ParagraphPacer &pacer = ParagraphPacer());
+    bool writePackage(QIODevice *device, const QByteArray &documentPart);
     // Why the last write failed; empty after a write that succeeded.
     QString errorString() const;
 
 private:
-    QByteArray writeDocument(QTextDocument *document);
     void writeParagraph(const QTextBlock &block);
     void writeParagraphProperties(const QTextBlockFormat &blockFormat, const QTextCharFormat &charFormat);
     bool writeRunProperties(const QTextCharFormat &format, const QString &enclosing);

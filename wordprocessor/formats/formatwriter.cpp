@@ -11,6 +11,12 @@ namespace FormatWriter {
 
 QByteArray buildXml(QXmlStreamWriter &xml, const std::function<void()> &write)
 {
+    const QByteArray bytes = writtenXml(xml, write);
+    return readsAgain(bytes) ? bytes : QByteArray();
+}
+
+QByteArray writtenXml(QXmlStreamWriter &xml, const std::function<void()> &write)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -18,11 +24,14 @@ QByteArray buildXml(QXmlStreamWriter &xml, const std::function<void()> &write)
     xml.setCodec("UTF-8");
     write();
     xml.setDevice(nullptr);
-    // The readers parse what the writers write: a part their parser would
-    // refuse loses the whole document on the next open, so it is no part.
-    if (xml.hasError() || !StorableText::xmlFault(bytes).isEmpty())
-        return QByteArray();
-    return bytes;
+    return xml.hasError() ? QByteArray() : bytes;
+}
+
+// The readers parse what the writers write: a part their parser would
+// refuse loses the whole document on the next open, so it is no part.
+bool readsAgain(const QByteArray &xml)
+{
+    return !xml.isEmpty() && StorableText::xmlFault(xml).isEmpty();
 }
 
 bool writeAll(QIODevice *device, const QByteArray &bytes)
@@ -51,6 +60,11 @@ QString deviceErrorText(QIODevice *device)
 QString xmlErrorText()
 {
     return QCoreApplication::translate("FormatWriter", "The document could not be written as XML that reads again.");
+}
+
+QString stoppedText()
+{
+    return QCoreApplication::translate("FormatWriter", "The document was closed or changed while it was written.");
 }
 
 } // namespace FormatWriter

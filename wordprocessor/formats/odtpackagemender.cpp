@@ -57,16 +57,17 @@ void collectTables(QTextFrame *frame, QVector<QTextTable *> *tables)
     }
 }
 
-// The cell of each paragraph of the table itself (not of a table nested in
-// it), in order: Qt writes one cell element for each.
-QVector<QTextTableCell> paragraphCells(QTextTable *table)
+OdtPackageMender::Table shapeOf(QTextTable *table)
 {
-    QVector<QTextTableCell> cells;
+    OdtPackageMender::Table shape;
+    shape.columns = table->columns();
     for (QTextFrame::iterator it = table->begin(); !it.atEnd(); ++it) {
-        if (!it.currentFrame())
-            cells.append(table->cellAt(it.currentBlock().position()));
+        if (!it.currentFrame()) {
+            const QTextTableCell cell = table->cellAt(it.currentBlock().position());
+            shape.cells.append({cell.row(), cell.column()});
+        }
     }
-    return cells;
+    return shape;
 }
 
 // Copies an XML part that Qt wrote event by event, white space and
@@ -74,7 +75,7 @@ QVector<QTextTableCell> paragraphCells(QTextTable *table)
 class PartMender
 {
 public:
-    PartMender(const QByteArray &part, const QVector<QTextTable *> &tables, QByteArray *copy);
+    PartMender(const QByteArray &part, const QVector<OdtPackageMender::Table> &tables, QByteArray *copy);
 
     // False when the part is no well-formed XML.
     bool run();
@@ -83,15 +84,14 @@ private:
     // A table element being copied, and the table of the document it is.
     struct OpenTable
     {
-        QTextTable *table = nullptr;
-        QVector<QTextTableCell> cells;
+        const OdtPackageMender::Table *table = nullptr;
         int next = 0;
         int lastRow = -1;
         // The start of a row waits for its first cell: rows that Qt left
         // out may have to come before it.
         bool rowStartPending = false;
         QXmlStreamAttributes rowAttributes;
-        QTextTableCell openCell;
+        OdtPackageMender::Cell openCell;
         // The end of the open cell waits for what follows: more of the same
         // cell, or another cell.
         bool cellEndPending = false;
@@ -110,12 +110,12 @@ private:
     QXmlStreamReader m_reader;
     QBuffer m_buffer;
     QXmlStreamWriter m_writer;
-    QVector<QTextTable *> m_tables;
+    const QVector<OdtPackageMender::Table> &m_tables;
     int m_nextTable = 0;
     QVector<OpenTable> m_open;
 };
 
-PartMender::PartMender(const QByteArray &part, const QVector<QTextTable *> &tables, QByteArray *copy)
+PartMender::PartMender(const QByteArray &part, const QVector<OdtPackageMender::Table> &tables, QByteArray *copy)
     : m_reader(part)
     , m_buffer(copy)
     , m_tables(tables)
@@ -178,10 +178,8 @@ void PartMender::startElement()
         // A nested table that Qt put between the cells of a row lands in
         // the cell before it, whose end is still to come.
         OpenTable table;
-        if (m_nextTable < m_tables.size()) {
-            table.table = m_tables.at(m_nextTable++);
-            table.cells = paragraphCells(table.table);
-        }
+        if (m_nextTable < m_tables.size())
+            table.table = &m_tables.at(m_nextTable++);
         m_open.append(table);
     } else if (open && open->table && isTableElement("table-row") && m_reader.namespaceDeclarations().isEmpty()) {
         closePendingCell(*open);
@@ -189,20 +187,20 @@ void PartMender::startElement()
         open->rowAttributes = attributes;
         return;
     } else if (open && open->table && isTableElement("table-cell")) {
-        if (open->next >= open->cells.size()) {
+        if (open->next >= open->table->cells.size()) {
             closePendingCell(*open);
             open->cellCopied = true;
         } else {
-            const QTextTableCell cell = open->cells.at(open->next++);
+            const OdtPackageMender::Cell cell = open->table->cells.at(open->next++);
             if (open->cellEndPending && cell == open->openCell)
                 return;
             closePendingCell(*open);
             // Qt skips rows whose cells all belong to spans from above.
             if (open->rowStartPending) {
-                for (int row = open->lastRow + 1; row < cell.row(); ++row)
-                    writeCoveredRow(open->table->columns());
+                for (int row = open->lastRow + 1; row < cell.row; ++row)
+                    writeCoveredRow(open->table->columns);
             }
-            open->lastRow = cell.row();
+            open->lastRow = cell.row;
             open->openCell = cell;
         }
     } else if (m_reader.name() == QLatin1String("text-properties") && m_reader.namespaceUri() == StyleNs) {
@@ -265,8 +263,13 @@ void PartMender::writeCoveredRow(int columns)
 } // namespace
 
 OdtPackageMender::OdtPackageMender(const QTextDocument *document)
-    : m_document(document)
 {
+    if (!document)
+        return;
+    QVector<QTextTable *> tables;
+    collectTables(document->rootFrame(), &tables);
+    for (QTextTable *table : qAsConst(tables))
+        m_tables.append(shapeOf(table));
 }
 
 QByteArray OdtPackageMender::mended(const QByteArray &package) const
@@ -280,9 +283,6 @@ QByteArray OdtPackageMender::mended(const QByteArray &package) const
     const QStringList names = source.entryNames();
     if (names.value(0) != MimeTypeEntry)
         return package;
-    QVector<QTextTable *> tables;
-    if (m_document)
-        collectTables(m_document->rootFrame(), &tables);
     ZipPackage target;
     for (const QString &name : names) {
         QByteArray data = source.entry(name);
@@ -291,7 +291,8 @@ QByteArray OdtPackageMender::mended(const QByteArray &package) const
         if (name == QLatin1String("content.xml") || name == QLatin1String("styles.xml")) {
             QByteArray copy;
             // Tables stand in the content only.
-            PartMender mender(data, name == QLatin1String("content.xml") ? tables : QVector<QTextTable *>(), &copy);
+            const QVector<Table> none;
+            PartMender mender(data, name == QLatin1String("content.xml") ? m_tables : none, &copy);
             if (!mender.run())
                 return package;
             data = copy;

@@ -2,6 +2,7 @@
 #define YAVO_ODTPACKAGEMENDER_H
 
 #include <QByteArray>
+#include <QVector>
 
 class QTextDocument;
 
@@ -22,7 +23,9 @@ class QTextDocument;
 class OdtPackageMender
 {
 public:
-    // The document that Qt's writer wrote; it must not change while mending.
+    // Takes what mending needs of the document that Qt's writer wrote, the
+    // shape of its tables; mended() needs nothing more of the document and
+    // may run on another thread.
     explicit OdtPackageMender(const QTextDocument *document);
 
     // The package mended, its other entries as they were. A package that
@@ -30,8 +33,25 @@ public:
     // document, as Qt wrote it.
     QByteArray mended(const QByteArray &package) const;
 
+    // A table's cell, named by the row and column where it starts.
+    struct Cell
+    {
+        int row = -1;
+        int column = -1;
+        bool operator==(const Cell &other) const { return row == other.row && column == other.column; }
+    };
+    // A table's columns and, for each paragraph of its own (not of a table
+    // nested in it), in order, the cell it is in: Qt writes one cell
+    // element for each.
+    struct Table
+    {
+        int columns = 0;
+        QVector<Cell> cells;
+    };
+
 private:
-    const QTextDocument *m_document;
+    // In the order of the document, the order in which Qt writes them.
+    QVector<Table> m_tables;
 };
 
 #endif

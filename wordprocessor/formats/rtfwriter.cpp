@@ -197,6 +197,11 @@ RtfWriter::RtfWriter(const QByteArray &encoding)
     header = firstLine(mib, this->encoding) + '\n' + stylesheet;
 }
 
+void RtfWriter::setPacer(const ParagraphPacer &pacer)
+{
+    this->pacer = pacer;
+}
+
 bool RtfWriter::write(QIODevice *device, QTextDocument *document)
 {
     lastError.clear();
@@ -227,6 +232,10 @@ bool RtfWriter::write(QIODevice *device, QTextDocument *document)
         }
         paragraph += "\\par}\n";
         written = device->write(paragraph) == paragraph.size() && written;
+        if (!pacer.written(block)) {
+            lastError = FormatWriter::stoppedText();
+            return false;
+        }
     }
     written = device->write("}", 1) == 1 && written;
     if (!written)

@@ -1,6 +1,8 @@
 #ifndef YAVO_RTFWRITER_H
 #define YAVO_RTFWRITER_H
 
+#include "formats/paragraphpacer.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -19,6 +21,9 @@ class RtfWriter
 public:
     explicit RtfWriter(const QByteArray &encoding);
 
+    // Gives the pacer a turn between paragraphs; the write stops when it
+    // answers false.
+    void setPacer(const ParagraphPacer &pacer);
     bool write(QIODevice *device, QTextDocument *document);
     // Why the last write failed; empty after a write that succeeded.
     QString errorString() const;
@@ -30,6 +35,7 @@ private:
     bool asciiTransparent = false;
     QByteArray header;
     QString lastError;
+    ParagraphPacer pacer;
 };
 
 #endif

@@ -19,6 +19,11 @@ namespace FormatWriter {
 // wrote; `xml` has no device afterwards. Empty when the writer failed or
 // what it wrote is no well-formed XML.
 QByteArray buildXml(QXmlStreamWriter &xml, const std::function<void()> &write);
+// buildXml() in its two steps, for a writer that reads the document on one
+// thread and checks what it wrote on another: what `write` wrote (empty
+// when the writer failed), and whether that is well-formed XML.
+QByteArray writtenXml(QXmlStreamWriter &xml, const std::function<void()> &write);
+bool readsAgain(const QByteArray &xml);
 
 // Writes all of `bytes` to the device, however many writes that takes; false
 // as soon as the device refuses.
@@ -30,6 +35,8 @@ QString notWritableText();
 // A device that refused bytes: why, as the system names it.
 QString deviceErrorText(QIODevice *device);
 QString xmlErrorText();
+// A pacer stopped the walk through the document.
+QString stoppedText();
 
 } // namespace FormatWriter
 
