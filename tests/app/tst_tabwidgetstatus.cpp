@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void wordCount();
     void wordCountOfOpenedDocuments();
     void lineAndColumn();
+    void statusFollowsTheKeys_data();
+    void statusFollowsTheKeys();
     void alignmentBothWays();
     void bulletsMenu_data();
     void bulletsMenu();
@@ -246,14 +249,59 @@ void tst_TabWidgetStatus::lineAndColumn()
     QTextCursor cursor(editor->document()->findBlockByNumber(1));
     cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
     editor->setTextCursor(cursor);
-    QCOMPARE(statusLabel(QStringLiteral("<b>Line</b>"))->text(), QStringLiteral("<b>Line</b>: 2     "));
-    QCOMPARE(statusLabel(QStringLiteral("<b>Col</b>"))->text(), QStringLiteral("<b>Col</b>: 5     "));
+    QTRY_COMPARE(statusLabel(QStringLiteral("<b>Line</b>"))->text(), QStringLiteral("<b>Line</b>: 2     "));
+    QTRY_COMPARE(statusLabel(QStringLiteral("<b>Col</b>"))->text(), QStringLiteral("<b>Col</b>: 5     "));
 
     // A background tab does not speak for the status bar.
     ui()->actionNew->trigger();
     editor->setPlainText(QStringLiteral("a b c"));
     QTest::qWait(400);
     QCOMPARE(statusLabel(QStringLiteral("<b>Words</b>"))->text(), QStringLiteral("<b>Words</b>: %1").arg(0, -16));
+}
+
+void tst_TabWidgetStatus::statusFollowsTheKeys_data()
+{
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<int>("swatchChanges");
+    QTest::newRow("the colour as it was") << QString() << 0;
+    QTest::newRow("typed in another colour") << QStringLiteral("#c00000") << 1;
+}
+
+// Keys leave the status bar and the format tool bar to the event loop:
+// written at every key, a label whose text changed had the whole window laid
+// out again, and a new swatch icon repainted its tool bar. They follow a
+// moment later; a swatch changes only with its colour.
+void tst_TabWidgetStatus::statusFollowsTheKeys()
+{
+    QFETCH(QString, color);
+    QFETCH(int, swatchChanges);
+    m_window->show();
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    editor->setFocus();
+    editor->setPlainText(QStringLiteral("one"));
+    editor->moveCursor(QTextCursor::End);
+    QLabel *column = statusLabel(QStringLiteral("<b>Col</b>"));
+    QTRY_COMPARE(column->text(), QStringLiteral("<b>Col</b>: 4     "));
+    if (!color.isEmpty()) {
+        QTextCharFormat format;
+        format.setForeground(QColor(color));
+        editor->mergeCurrentCharFormat(format);
+    }
+    QSignalSpy swatches(ui()->actionText_color, &QAction::changed);
+
+    const QString keys = QStringLiteral("abcdefghij");
+    int labelChanges = 0;
+    for (const QChar key : keys) {
+        const QString before = column->text();
+        QTest::keyClick(editor, key.toLatin1());
+        QCoreApplication::processEvents();
+        labelChanges += column->text() != before;
+    }
+    QVERIFY2(labelChanges < keys.size(), qPrintable(QStringLiteral("%1 label changes").arg(labelChanges)));
+    const int shown = editor->textCursor().columnNumber() + 1;
+    QVERIFY(shown > 4);
+    QTRY_COMPARE(column->text(), QStringLiteral("<b>Col</b>: %1").arg(shown, -6));
+    QCOMPARE(swatches.count(), swatchChanges);
 }
 
 void tst_TabWidgetStatus::alignmentBothWays()
