@@ -6,8 +6,10 @@
 #include "utils/utils.h"
 
 #include "modalanswerer.h"
+#include "spellunderlines.h"
 #include "testmain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void lineAndColumn();
     void statusFollowsTheKeys_data();
     void statusFollowsTheKeys();
+    void idleWindowAfterKeysRunsNoTimer();
     void alignmentBothWays();
     void bulletsMenu_data();
     void bulletsMenu();
@@ -302,6 +305,40 @@ void tst_TabWidgetStatus::statusFollowsTheKeys()
     QVERIFY(shown > 4);
     QTRY_COMPARE(column->text(), QStringLiteral("<b>Col</b>: %1").arg(shown, -6));
     QCOMPARE(swatches.count(), swatchChanges);
+}
+
+// Once the keys are shown, counted and checked, nothing in the window keeps
+// a timer running but the blinking text cursor's: every timer that wakes
+// an idle window costs processor time for nothing.
+void tst_TabWidgetStatus::idleWindowAfterKeysRunsNoTimer()
+{
+    m_window->show();
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    editor->setFocus();
+    editor->setPlainText(QStringLiteral("one two\nthree"));
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, QStringLiteral("abc def"));
+    QLabel *column = statusLabel(QStringLiteral("<b>Col</b>"));
+    const QString shown = QStringLiteral("<b>Col</b>: %1").arg(editor->textCursor().columnNumber() + 1, -6);
+    QTRY_COMPARE(column->text(), shown);
+    QVERIFY(waitForSpellCheck(editor->document()));
+
+    const auto running = [this] {
+        QStringList names;
+        QList<QObject *> objects = m_window->findChildren<QObject *>();
+        objects << m_window.data();
+        for (QObject *object : qAsConst(objects)) {
+            // The text cursor blinks from the editors' text controls.
+            if (object->inherits("QWidgetTextControl"))
+                continue;
+            if (!QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty())
+                names << QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ')
+                                 + (object->parent() ? QString::fromLatin1(object->parent()->metaObject()->className())
+                                                     : QString());
+        }
+        return names;
+    };
+    QTRY_COMPARE(running(), QStringList());
 }
 
 void tst_TabWidgetStatus::alignmentBothWays()
