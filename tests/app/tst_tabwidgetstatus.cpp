@@ -49,6 +49,7 @@ private Q_SLOTS:
     void statusFollowsTheKeys_data();
     void statusFollowsTheKeys();
     void idleWindowAfterKeysRunsNoTimer();
+    void pageRepaintsAlone();
     void alignmentBothWays();
     void bulletsMenu_data();
     void bulletsMenu();
@@ -339,6 +340,45 @@ void tst_TabWidgetStatus::idleWindowAfterKeysRunsNoTimer()
         return names;
     };
     QTRY_COMPARE(running(), QStringList());
+}
+
+namespace {
+
+// Counts the paint events of the widgets it filters.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+// A stretch of the page repainted (a key, a blink of the text cursor) is
+// painted by the page alone, white: not by the editor's frame, the tab page
+// and the window beneath it as well.
+void tst_TabWidgetStatus::pageRepaintsAlone()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    QWidget *page = editor->viewport();
+    QCoreApplication::processEvents();
+    PaintCounter beneath;
+    PaintCounter onPage;
+    for (QWidget *widget = editor; widget; widget = widget->parentWidget())
+        widget->installEventFilter(&beneath);
+    page->installEventFilter(&onPage);
+    page->update(QRect(10, 10, 20, 20));
+    QTRY_VERIFY(onPage.paints > 0);
+    QCOMPARE(beneath.paints, 0);
+    QCOMPARE(page->grab(QRect(10, 10, 20, 20)).toImage().pixelColor(5, 5), QColor(Qt::white));
 }
 
 void tst_TabWidgetStatus::alignmentBothWays()
