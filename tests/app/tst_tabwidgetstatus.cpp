@@ -344,16 +344,23 @@ void tst_TabWidgetStatus::idleWindowAfterKeysRunsNoTimer()
 
 namespace {
 
-// Counts the paint events of the widgets it filters.
-class PaintCounter : public QObject
+// Collects what the widgets it filters paint, in their window's
+// coordinates.
+class PaintedArea : public QObject
 {
 public:
+    QRegion painted;
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            auto *widget = static_cast<QWidget *>(watched);
+            const QPoint offset = widget->mapTo(widget->window(), QPoint(0, 0));
+            painted += static_cast<QPaintEvent *>(event)->region().translated(offset);
+            ++paints;
+        }
         return false;
     }
 };
@@ -362,7 +369,8 @@ protected:
 
 // A stretch of the page repainted (a key, a blink of the text cursor) is
 // painted by the page alone, white: not by the editor's frame, the tab page
-// and the window beneath it as well.
+// and the window beneath it as well. (Other repaints of the window, its
+// status bar or tool bars, may come meanwhile.)
 void tst_TabWidgetStatus::pageRepaintsAlone()
 {
     m_window->show();
@@ -370,15 +378,18 @@ void tst_TabWidgetStatus::pageRepaintsAlone()
     UnicodeKaEditor *editor = tabs()->currentEditor();
     QWidget *page = editor->viewport();
     QCoreApplication::processEvents();
-    PaintCounter beneath;
-    PaintCounter onPage;
+    PaintedArea beneath;
+    PaintedArea onPage;
     for (QWidget *widget = editor; widget; widget = widget->parentWidget())
         widget->installEventFilter(&beneath);
     page->installEventFilter(&onPage);
-    page->update(QRect(10, 10, 20, 20));
+    const QRect stretch(10, 10, 20, 20);
+    page->update(stretch);
     QTRY_VERIFY(onPage.paints > 0);
-    QCOMPARE(beneath.paints, 0);
-    QCOMPARE(page->grab(QRect(10, 10, 20, 20)).toImage().pixelColor(5, 5), QColor(Qt::white));
+    const QRect inWindow = stretch.translated(page->mapTo(m_window.data(), QPoint(0, 0)));
+    QVERIFY2(!beneath.painted.intersects(inWindow),
+             qPrintable(QStringLiteral("%1 paints beneath the page").arg(beneath.paints)));
+    QCOMPARE(page->grab(stretch).toImage().pixelColor(5, 5), QColor(Qt::white));
 }
 
 void tst_TabWidgetStatus::alignmentBothWays()
