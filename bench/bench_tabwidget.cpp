@@ -858,10 +858,11 @@ void pressCtrlEnd(QWidget *edit)
 }
 
 // Argument: document size in MiB. Keys typed at the end of the document in
-// the window right after Ctrl+End (the spell check catching up with the
-// text around the view meanwhile), then the window left idle with the text
-// cursor blinking after them; beside the floor: a plain QTextEdit of the same font and
-// viewport holding the same text in the same run, given the characters
+// the window right after Ctrl+End (the check of the text around the view,
+// due after it, waits for the typing to pause), then the window left idle
+// with the text cursor blinking after them; beside the floor: a plain
+// QTextEdit of the same font and viewport holding the same text in the
+// same run, given the characters
 // the keys make one by one and left idle the same way. Reports both, and
 // the key's median and 95th percentile and the idle processor time over
 // the floor's.

@@ -6,8 +6,10 @@
 #include "utils/utils.h"
 
 #include "modalanswerer.h"
+#include "spellunderlines.h"
 #include "testmain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -43,6 +46,10 @@ private Q_SLOTS:
     void wordCount();
     void wordCountOfOpenedDocuments();
     void lineAndColumn();
+    void statusFollowsTheKeys_data();
+    void statusFollowsTheKeys();
+    void idleWindowAfterKeysRunsNoTimer();
+    void pageRepaintsAlone();
     void alignmentBothWays();
     void bulletsMenu_data();
     void bulletsMenu();
@@ -246,14 +253,143 @@ void tst_TabWidgetStatus::lineAndColumn()
     QTextCursor cursor(editor->document()->findBlockByNumber(1));
     cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
     editor->setTextCursor(cursor);
-    QCOMPARE(statusLabel(QStringLiteral("<b>Line</b>"))->text(), QStringLiteral("<b>Line</b>: 2     "));
-    QCOMPARE(statusLabel(QStringLiteral("<b>Col</b>"))->text(), QStringLiteral("<b>Col</b>: 5     "));
+    QTRY_COMPARE(statusLabel(QStringLiteral("<b>Line</b>"))->text(), QStringLiteral("<b>Line</b>: 2     "));
+    QTRY_COMPARE(statusLabel(QStringLiteral("<b>Col</b>"))->text(), QStringLiteral("<b>Col</b>: 5     "));
 
     // A background tab does not speak for the status bar.
     ui()->actionNew->trigger();
     editor->setPlainText(QStringLiteral("a b c"));
     QTest::qWait(400);
     QCOMPARE(statusLabel(QStringLiteral("<b>Words</b>"))->text(), QStringLiteral("<b>Words</b>: %1").arg(0, -16));
+}
+
+void tst_TabWidgetStatus::statusFollowsTheKeys_data()
+{
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<int>("swatchChanges");
+    QTest::newRow("the colour as it was") << QString() << 0;
+    QTest::newRow("typed in another colour") << QStringLiteral("#c00000") << 1;
+}
+
+// Keys leave the status bar and the format tool bar to the event loop:
+// written at every key, a label whose text changed had the whole window laid
+// out again, and a new swatch icon repainted its tool bar. They follow a
+// moment later; a swatch changes only with its colour.
+void tst_TabWidgetStatus::statusFollowsTheKeys()
+{
+    QFETCH(QString, color);
+    QFETCH(int, swatchChanges);
+    m_window->show();
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    editor->setFocus();
+    editor->setPlainText(QStringLiteral("one"));
+    editor->moveCursor(QTextCursor::End);
+    QLabel *column = statusLabel(QStringLiteral("<b>Col</b>"));
+    QTRY_COMPARE(column->text(), QStringLiteral("<b>Col</b>: 4     "));
+    if (!color.isEmpty()) {
+        QTextCharFormat format;
+        format.setForeground(QColor(color));
+        editor->mergeCurrentCharFormat(format);
+    }
+    QSignalSpy swatches(ui()->actionText_color, &QAction::changed);
+
+    const QString keys = QStringLiteral("abcdefghij");
+    int labelChanges = 0;
+    for (const QChar key : keys) {
+        const QString before = column->text();
+        QTest::keyClick(editor, key.toLatin1());
+        QCoreApplication::processEvents();
+        labelChanges += column->text() != before;
+    }
+    QVERIFY2(labelChanges < keys.size(), qPrintable(QStringLiteral("%1 label changes").arg(labelChanges)));
+    const int shown = editor->textCursor().columnNumber() + 1;
+    QVERIFY(shown > 4);
+    QTRY_COMPARE(column->text(), QStringLiteral("<b>Col</b>: %1").arg(shown, -6));
+    QCOMPARE(swatches.count(), swatchChanges);
+}
+
+// Once the keys are shown, counted and checked, nothing in the window keeps
+// a timer running but the blinking text cursor's: every timer that wakes
+// an idle window costs processor time for nothing.
+void tst_TabWidgetStatus::idleWindowAfterKeysRunsNoTimer()
+{
+    m_window->show();
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    editor->setFocus();
+    editor->setPlainText(QStringLiteral("one two\nthree"));
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, QStringLiteral("abc def"));
+    QLabel *column = statusLabel(QStringLiteral("<b>Col</b>"));
+    const QString shown = QStringLiteral("<b>Col</b>: %1").arg(editor->textCursor().columnNumber() + 1, -6);
+    QTRY_COMPARE(column->text(), shown);
+    QVERIFY(waitForSpellCheck(editor->document()));
+
+    const auto running = [this] {
+        QStringList names;
+        QList<QObject *> objects = m_window->findChildren<QObject *>();
+        objects << m_window.data();
+        for (QObject *object : qAsConst(objects)) {
+            // The text cursor blinks from the editors' text controls.
+            if (object->inherits("QWidgetTextControl"))
+                continue;
+            if (!QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty())
+                names << QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ')
+                                 + (object->parent() ? QString::fromLatin1(object->parent()->metaObject()->className())
+                                                     : QString());
+        }
+        return names;
+    };
+    QTRY_COMPARE(running(), QStringList());
+}
+
+namespace {
+
+// Collects what the widgets it filters paint, in their window's
+// coordinates.
+class PaintedArea : public QObject
+{
+public:
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *widget = static_cast<QWidget *>(watched);
+            const QPoint offset = widget->mapTo(widget->window(), QPoint(0, 0));
+            painted += static_cast<QPaintEvent *>(event)->region().translated(offset);
+            ++paints;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// A stretch of the page repainted (a key, a blink of the text cursor) is
+// painted by the page alone, white: not by the editor's frame, the tab page
+// and the window beneath it as well. (Other repaints of the window, its
+// status bar or tool bars, may come meanwhile.)
+void tst_TabWidgetStatus::pageRepaintsAlone()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    QWidget *page = editor->viewport();
+    QCoreApplication::processEvents();
+    PaintedArea beneath;
+    PaintedArea onPage;
+    for (QWidget *widget = editor; widget; widget = widget->parentWidget())
+        widget->installEventFilter(&beneath);
+    page->installEventFilter(&onPage);
+    const QRect stretch(10, 10, 20, 20);
+    page->update(stretch);
+    QTRY_VERIFY(onPage.paints > 0);
+    const QRect inWindow = stretch.translated(page->mapTo(m_window.data(), QPoint(0, 0)));
+    QVERIFY2(!beneath.painted.intersects(inWindow),
+             qPrintable(QStringLiteral("%1 paints beneath the page").arg(beneath.paints)));
+    QCOMPARE(page->grab(stretch).toImage().pixelColor(5, 5), QColor(Qt::white));
 }
 
 void tst_TabWidgetStatus::alignmentBothWays()

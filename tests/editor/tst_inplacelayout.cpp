@@ -1041,7 +1041,11 @@ void TestInPlaceLayout::underlinesChangedElsewhereWhileTyping()
     auto *layout = qobject_cast<InPlaceLayout *>(doc->documentLayout());
     const InPlaceLayout::Counts start = layout->counts();
     e.utils.addWord(QStringLiteral("ಸಾಲು"));
-    doc->findChild<Highlighter *>()->rehighlightInSlices();
+    // The check goes on between the keys, as it does once the typing
+    // pauses.
+    auto *highlighter = doc->findChild<Highlighter *>();
+    highlighter->setTypingPause(0);
+    highlighter->rehighlightInSlices();
     int slices = 0;
     for (; !waitForSpellCheck(doc, 0) && slices < 10000; ++slices) {
         QTest::keyClick(&e.editor, 'x');
@@ -1300,10 +1304,10 @@ void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey_data()
 // Misspelled words typed key by key into a paragraph of a long checked
 // text of paragraphs over a thousand characters long, each key followed by
 // a turn of the event loop: the typed paragraph is laid out once a key,
-// with its underlines. While the whole text is checked anew meanwhile (a
-// word of every paragraph became known), the turn of a key lays out no
-// more than one paragraph besides for the check, which still gets to the
-// end.
+// with its underlines. While the whole text is to be checked anew (a word
+// of every paragraph became known), the check waits as long as the keys
+// come, laying out nothing in their turns, and gets to the end once the
+// typing pauses.
 void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey()
 {
     QFETCH(bool, inMiddle);
@@ -1324,28 +1328,30 @@ void TestInPlaceLayout::typedParagraphIsLaidOutOncePerKey()
     QVERIFY(waitForSpellCheck(doc));
     auto *layout = qobject_cast<InPlaceLayout *>(doc->documentLayout());
     QVERIFY(layout);
+    auto *highlighter = doc->findChild<Highlighter *>();
     if (checkGoesOn) {
         // The view is checked anew at once, before the keys, and laid out
         // again after its repaint.
         e.utils.addWord(QStringLiteral("paragraph"));
-        auto *highlighter = doc->findChild<Highlighter *>();
         highlighter->rehighlightInSlices();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(highlighter, QEvent::MetaCall);
         QVERIFY(!waitForSpellCheck(doc, 0));
     }
 
+    // Keys far quicker than the pause, however slow the machine.
+    highlighter->setTypingPause(60 * 60 * 1000);
     const QString keys = QStringLiteral(" qzx wvq zzkx");
-    const int mostLayouts = checkGoesOn ? 2 : 1;
     for (const QChar key : keys) {
         const InPlaceLayout::Counts before = layout->counts();
         QTest::keyClick(&e.editor, key.toLatin1());
         QCoreApplication::processEvents();
         const InPlaceLayout::Counts after = layout->counts();
         const int layouts = after.laidOutInPlace - before.laidOutInPlace + after.handedToQt - before.handedToQt;
-        QVERIFY2(layouts >= 1 && layouts <= mostLayouts,
+        QVERIFY2(layouts == 1,
                  qPrintable(QStringLiteral("%1 layouts for the key '%2'").arg(layouts).arg(key)));
     }
+    highlighter->setTypingPause(0);
     QVERIFY(waitForSpellCheck(doc));
     QVERIFY(underlinesMatchBarTheWaitingWord(spellUnderlines(*doc), expectedSpellUnderlines(&e.utils, *doc),
                                              e.editor.textCursor().position()));

@@ -119,6 +119,10 @@ TabWidget::TabWidget(MainWindow *parent)
     m_wordCountTimer->setSingleShot(true);
     m_wordCountTimer->setInterval(250);
     connect(m_wordCountTimer, &QTimer::timeout, this, &TabWidget::showWordCount);
+    m_cursorStatusTimer = new QTimer(this);
+    m_cursorStatusTimer->setSingleShot(true);
+    m_cursorStatusTimer->setInterval(100);
+    connect(m_cursorStatusTimer, &QTimer::timeout, this, &TabWidget::showCursorStatus);
     m_lineLabel = new QLabel;
     m_columnLabel = new QLabel;
     m_zoomController = new yvZoomControllerWidget(this);
@@ -565,6 +569,7 @@ void TabWidget::slotCurrentChanged(int index)
     m_currentEditor->setFocus();
     // The tab shown speaks for the status bar at once.
     showWordCount();
+    showCursorStatus();
 }
 
 void TabWidget::onQuickBytesCharClicked(const QString &text)

@@ -4,6 +4,7 @@
 #include "app/documentopener.h"
 #include "editor/editorowner.h"
 
+#include <QColor>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -234,6 +235,9 @@ private:
     void stepTextSize(int step);
     void showTextSize(const QString &size);
     void showWordCount();
+    // The text cursor's line and column, and the colours and size of its
+    // format, in the status bar and the format tool bar.
+    void showCursorStatus();
     // Hands a document read or made apart to the editor, with the tab's
     // modified mark and the status bar following it.
     void adoptInto(UnicodeKaEditor *editor, QTextDocument *document);
@@ -257,6 +261,10 @@ private:
     QLabel *m_keyboardLabel = nullptr;
     QLabel *m_wordsLabel = nullptr;
     QTimer *m_wordCountTimer = nullptr;
+    QTimer *m_cursorStatusTimer = nullptr;
+    // The colours the format tool bar's swatches show (invalid: none yet).
+    QColor m_shownTextColor;
+    QColor m_shownBackgroundColor;
     QLabel *m_lineLabel = nullptr;
     QLabel *m_columnLabel = nullptr;
     QPointer<yvZoomControllerWidget> m_zoomController;

@@ -181,6 +181,7 @@ void TabWidget::retranslate()
     if (m_currentEditor) {
         emit m_currentEditor->textChanged();
         emit m_currentEditor->cursorPositionChanged();
+        showCursorStatus();
     }
 }
 
@@ -362,7 +363,10 @@ void TabWidget::slotFontFamilyChanged(const QString &family)
     const QString installed = installedFamily(family);
     if (m_comboFont) {
         if (m_comboFont->currentText().compare(installed, Qt::CaseInsensitive) == 0) {
-            m_comboFont->lineEdit()->setText(installed);
+            // Told at every cursor move: the field is repainted only for a
+            // name it does not show yet.
+            if (m_comboFont->lineEdit()->text() != installed)
+                m_comboFont->lineEdit()->setText(installed);
             return;
         }
         m_comboFont->setCurrentIndex(m_comboFont->findText(installed, Qt::MatchFixedString));

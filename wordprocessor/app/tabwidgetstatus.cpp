@@ -105,7 +105,8 @@ void TabWidget::showTextSize(const QString &size)
     if (item >= 0)
         m_comboSize->setCurrentIndex(item);
     // The field may hold a typed size while the item was already current.
-    m_comboSize->lineEdit()->setText(size);
+    if (m_comboSize->lineEdit()->text() != size)
+        m_comboSize->lineEdit()->setText(size);
 }
 
 void TabWidget::slotFontChanged(const QFont &font)
@@ -233,16 +234,39 @@ void TabWidget::onCursorPositionChanged()
     auto *editor = qobject_cast<UnicodeKaEditor *>(sender());
     if (!editor || editor != m_currentEditor)
         return;
+    // Not at every key: a label whose text changes has the whole window
+    // laid out again (its size hint goes up to the main window's layout),
+    // which at a key cost as much as the key itself. Not restarted by
+    // every key, so that the labels follow a typist a few times a second.
+    if (!m_cursorStatusTimer->isActive())
+        m_cursorStatusTimer->start();
+}
+
+void TabWidget::showCursorStatus()
+{
+    m_cursorStatusTimer->stop();
+    UnicodeKaEditor *editor = m_currentEditor;
+    if (!editor)
+        return;
     const QTextCursor cursor = editor->textCursor();
     m_lineLabel->setText(tr("<b>Line</b>: %1").arg(cursor.blockNumber() + 1, -6));
     m_columnLabel->setText(tr("<b>Col</b>: %2").arg(cursor.columnNumber() + 1, -6));
 
+    // A new icon repaints the buttons that show it, and their tool bar:
+    // only a colour that changed gets one.
     const Ui::MainWindow *ui = m_mainWindow->ui();
-    ui->actionText_color->setIcon(swatch(editor->textColor()));
+    const QColor text = editor->textColor();
+    if (text != m_shownTextColor) {
+        m_shownTextColor = text;
+        ui->actionText_color->setIcon(swatch(text));
+    }
     QColor background = editor->textBackgroundColor();
     if (background == QTextCharFormat().background().color())
         background = Qt::white;
-    ui->actionBackground_Color->setIcon(swatch(background));
+    if (background != m_shownBackgroundColor) {
+        m_shownBackgroundColor = background;
+        ui->actionBackground_Color->setIcon(swatch(background));
+    }
 
     if (m_comboSize) {
         const double size = editor->currentCharFormat().property(QTextFormat::FontPointSize).toDouble();

@@ -97,10 +97,16 @@ constexpr int largestSliceShare = 25;
 // cannot stop half way, and some tens of thousands of characters take the
 // whole of a slice's time.
 constexpr int largestSliceLayout = 24 * 1024;
-// What a slice right after a key lays out again, in characters (the first
+// What the first slice after keys lays out again, in characters (the first
 // paragraph whose underlines changed always): about what laying out the
 // typed paragraph takes.
 constexpr int largestTypedSliceLayout = 1024;
+// How long the slices wait after a key: a slice in the turn of every key
+// (after Ctrl+End, the text before the end is checked a slice at a time)
+// laid out a paragraph again besides the typed one, which doubled what a key
+// cost. Longer than the keys of a fast typist are apart, short enough that
+// a pause to think lets the check go on.
+constexpr int defaultTypingPause = 200;
 
 // A word character, as \w and \b of a regular expression count it, and the
 // joiners the layouts write inside a word (ಕಾರ್‍ಯ): a word of the list
@@ -198,6 +204,7 @@ Highlighter::Highlighter(Utils *utils, QTextDocument *document)
     , m_sliceTimer(new QTimer(this))
     , m_layoutWait(new QTimer(this))
     , m_viewMargin(defaultViewMargin)
+    , m_typingPause(defaultTypingPause)
     , m_utils(utils)
 {
     m_layoutWait->setInterval(50);
@@ -224,6 +231,13 @@ void Highlighter::setEnabled(bool enabled)
 void Highlighter::setViewMargin(int characters)
 {
     m_viewMargin = std::max(0, characters);
+}
+
+void Highlighter::setTypingPause(int milliseconds)
+{
+    m_typingPause = std::max(0, milliseconds);
+    if (m_sliceTimer->isActive() && m_sliceTimer->interval() != 0)
+        m_sliceTimer->start(m_typingPause);
 }
 
 void Highlighter::setDocument(QTextDocument *document)
@@ -355,6 +369,9 @@ void Highlighter::checkSlice()
         stopSlices();
         return;
     }
+    // Once the typing pauses, the slices follow each other again.
+    if (m_sliceTimer->interval() != 0)
+        m_sliceTimer->start(0);
     // Edits and checks asked for come before what a document taken over
     // has left.
     const bool adopted = m_nextToCheck < 0;
@@ -367,9 +384,8 @@ void Highlighter::checkSlice()
     // a paragraph does.
     Changed changed;
     QTextBlock block = doc->findBlock(adopted ? m_uncheckedFrom : m_nextToCheck);
-    // A slice runs in the same turn of the event loop as the key before
-    // it, whose repaint waits for it: right after a key it lays out again
-    // about a paragraph's worth.
+    // The first slice after the typing paused may meet the next key, whose
+    // repaint waits for it: it lays out again about a paragraph's worth.
     const int largest = m_typedSinceSlice
             ? largestTypedSliceLayout
             : std::min(doc->characterCount() / largestSliceShare, largestSliceLayout);
@@ -644,6 +660,8 @@ void Highlighter::underlineChangedBlocks(int from, int charsRemoved, int charsAd
     }
     m_underlineChangePending = false;
     m_typedSinceSlice = m_typedSinceSlice || typedEnd >= 0;
+    if (typedEnd >= 0 && m_sliceTimer->isActive())
+        m_sliceTimer->start(m_typingPause);
     const QScopedValueRollback<bool> inEdit(m_inEdit, true);
     // The paragraphs edited are checked here: the others in view stay as
     // they were checked.

@@ -68,6 +68,12 @@ public:
     // until then keeps what underlines it had. A highlighter with no editor
     // keeps the whole document checked.
     void setViewMargin(int characters);
+    // How long the slices wait after a key typed in the editor, in
+    // milliseconds: while the keys come faster than that, the text around
+    // the view waits for its check and the keys alone are served. The view
+    // itself is checked before it is painted all the same. Slices waiting
+    // for a pause wait for the new one from now.
+    void setTypingPause(int milliseconds);
     // As QSyntaxHighlighter's, and the edits of the new document are
     // underlined as below. The new document's first page is checked at
     // once, the rest of the text kept checked around the view from the event
@@ -209,6 +215,7 @@ private:
     QTimer *m_layoutWait = nullptr;
 
     int m_viewMargin;
+    int m_typingPause;
     QTextCharFormat m_highlightFormat;
     Utils *m_utils = nullptr;
     bool m_enabled = true;

@@ -31,6 +31,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QScopedPointer>
 #include <QSettings>
@@ -182,6 +184,11 @@ void UnicodeKaEditor::init()
     document()->setDefaultStyleSheet(
             QStringLiteral("QTextDocument { background-color: white; color: black;}"));
     setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+    // The style sheet's background leaves the page (the viewport)
+    // see-through to Qt: every stretch of it repainted, at every key and
+    // every blink of the text cursor, had the frame, the tab page and the
+    // window beneath painted first. The page paints its background itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The margin and the default format are the editor's, not a step the
     // user could take back.
     document()->clearUndoRedoStacks();
@@ -365,6 +372,18 @@ void UnicodeKaEditor::slotToggleKeyboardLayout()
     resetInputBuffer();
     endWord();
     emit keyboardChanged(m_keyboard);
+}
+
+void UnicodeKaEditor::paintEvent(QPaintEvent *e)
+{
+    {
+        // The page's colour, which the style sheet gave its palette.
+        QPainter painter(viewport());
+        const QBrush page = viewport()->palette().brush(viewport()->backgroundRole());
+        for (const QRect &rect : e->region())
+            painter.fillRect(rect, page);
+    }
+    QTextEdit::paintEvent(e);
 }
 
 // --- Key composition -----------------------------------------------------
