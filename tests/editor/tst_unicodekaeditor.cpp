@@ -73,6 +73,8 @@ private slots:
     void keysPastWhatADocumentHoldsAreNotTyped();
     void inputMethodCommitsAreCutToWhatADocumentHolds_data();
     void inputMethodCommitsAreCutToWhatADocumentHolds();
+    void textInsertedAtTheCursorIsCutToWhatADocumentHolds_data();
+    void textInsertedAtTheCursorIsCutToWhatADocumentHolds();
     void formatThatMakesTheTextTooTallIsTakenBack();
     void pastedCombiningRunsAreCut_data();
     void pastedCombiningRunsAreCut();
@@ -921,6 +923,44 @@ void TestUnicodeKaEditor::inputMethodCommitsAreCutToWhatADocumentHolds()
         QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
     QCOMPARE(e.text(), text + committed);
     QCOMPARE(e.editor.textCursor().block().layout()->preeditAreaText(), QStringLiteral("pre"));
+}
+
+// The QuickBytes snippets and the joiners of the context menu come in as
+// pasted text does.
+void TestUnicodeKaEditor::textInsertedAtTheCursorIsCutToWhatADocumentHolds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("kept");
+    // What the user is told; empty when all of it comes in.
+    QTest::addColumn<QString>("told");
+
+    const int longest = DocumentCapacity::MaxParagraphLength;
+    const QString joiner = QStringLiteral("\u200D");
+    QTest::newRow("a snippet with room") << "k" << "abc" << "abc" << "";
+    QTest::newRow("a snippet into the longest paragraph")
+        << QString(longest - 3, QLatin1Char('k')) << "abcdef" << "abc" << "at most";
+    QTest::newRow("a joiner past a full run") << QStringLiteral("\u0C95") + joiner.repeated(32) << joiner << ""
+                                              << "combining marks";
+}
+
+void TestUnicodeKaEditor::textInsertedAtTheCursorIsCutToWhatADocumentHolds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, inserted);
+    QFETCH(QString, kept);
+    QFETCH(QString, told);
+
+    Editor e;
+    e.setTextAt(text, text.size());
+    ModalAnswerer answerer;
+    if (!told.isEmpty())
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    e.editor.insertTextAtCursor(inserted);
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    if (!told.isEmpty())
+        QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
+    QCOMPARE(e.text(), text + kept);
 }
 
 // A format that would make the text taller than the layout reaches is not

@@ -739,12 +739,16 @@ QString UnicodeKaEditor::wholeText() const
     return cursor.selectedText();
 }
 
+// A snippet or a joiner comes in through the document's one door, as a
+// paste does.
 void UnicodeKaEditor::insertTextAtCursor(const QString &text)
 {
     QString lines = text;
     lines.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
     QTextCursor cursor = textCursor();
-    cursor.insertText(lines, currentCharFormat());
+    QString reason;
+    cursor.insertText(TextAdmission(cursor, maxDocumentHeight()).admitText(lines, &reason), currentCharFormat());
+    tellNotAdmitted(tr("Not all of the text was inserted."), reason);
     setTextCursor(cursor);
     ensureCursorVisible();
 }
