@@ -38,7 +38,11 @@ export YAVO_SOAK_STEPS="${YAVO_SOAK_STEPS:-4000}"
 export YAVO_SOAK_SEED="${YAVO_SOAK_SEED:-1,2,3}"
 
 cd "$build"
-ctest --output-on-failure --parallel "$(yavo_jobs)" "$@"
+# Instrumented programs run several times slower, and the tests that bound a
+# hang by the clock (the end-to-end runs, the hostile files) need the cores
+# they would have alone: half as many tests at once as there are cores.
+jobs=$(( $(yavo_jobs) / 2 ))
+ctest --output-on-failure --parallel "$(( jobs > 0 ? jobs : 1 ))" "$@"
 
 # Qt itself is not instrumented, so the sanitizers do not see it write
 # through a pointer that our code left dangling inside it (a text cursor

@@ -92,7 +92,8 @@ wait_keyboard() {
 quit_through_file_menu() {
     local rc
     xdotool key --delay 200 alt+f Up Return
-    for _ in $(seq 1 100); do
+    # The save before it may still be writing on a busy machine.
+    for _ in $(seq 1 300); do
         kill -0 "$apid" 2>/dev/null || break
         sleep 0.1
     done
