@@ -9,6 +9,8 @@
 #include "formats/listdocument.h"
 #include "utils/utils.h"
 
+#include "guibenchmarkmain.h"
+
 #include <QApplication>
 #include <QMimeData>
 #include <QTextCursor>
@@ -179,14 +181,4 @@ BENCHMARK(BM_CopyToPrint)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+YAVO_BENCHMARK_MAIN_WITH(QApplication)

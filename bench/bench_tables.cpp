@@ -7,6 +7,8 @@
 #include "formats/htmlmarkup.h"
 #include "formats/listdocument.h"
 
+#include "guibenchmarkmain.h"
+
 #include <QGuiApplication>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,14 +69,4 @@ BENCHMARK(BM_ImportAndLayOutTable)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+YAVO_GUI_BENCHMARK_MAIN()

@@ -5,13 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-// The main() of a benchmark that needs a headless QGuiApplication (text
-// documents lay out their text with fonts).
-#define YAVO_GUI_BENCHMARK_MAIN()                                   \
+// The main() of a benchmark that needs a headless application of the given
+// class (QApplication where it makes widgets; the includer includes it).
+#define YAVO_BENCHMARK_MAIN_WITH(Application)                       \
     int main(int argc, char **argv)                                 \
     {                                                               \
         qputenv("QT_QPA_PLATFORM", "offscreen");                    \
-        QGuiApplication app(argc, argv);                            \
+        Application app(argc, argv);                                \
         benchmark::Initialize(&argc, argv);                         \
         if (benchmark::ReportUnrecognizedArguments(argc, argv))     \
             return 1;                                               \
@@ -19,5 +19,9 @@
         benchmark::Shutdown();                                      \
         return 0;                                                   \
     }
+
+// The main() of a benchmark that needs a headless QGuiApplication (text
+// documents lay out their text with fonts).
+#define YAVO_GUI_BENCHMARK_MAIN() YAVO_BENCHMARK_MAIN_WITH(QGuiApplication)
 
 #endif
