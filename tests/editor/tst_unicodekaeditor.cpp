@@ -71,8 +71,6 @@ private slots:
     void textComingInIsCutToWhatADocumentHolds();
     void keysPastWhatADocumentHoldsAreNotTyped_data();
     void keysPastWhatADocumentHoldsAreNotTyped();
-    void inputMethodCommitsAreCutToWhatADocumentHolds_data();
-    void inputMethodCommitsAreCutToWhatADocumentHolds();
     void textInsertedAtTheCursorIsCutToWhatADocumentHolds_data();
     void textInsertedAtTheCursorIsCutToWhatADocumentHolds();
     void formatThatMakesTheTextTooTallIsTakenBack();
@@ -882,53 +880,12 @@ void TestUnicodeKaEditor::keysPastWhatADocumentHoldsAreNotTyped()
     QCOMPARE(e.text(), text + typed);
 }
 
-// What an input method commits comes in as typed and pasted text does; the
-// part that fits is committed, the pre-edit goes on.
-void TestUnicodeKaEditor::inputMethodCommitsAreCutToWhatADocumentHolds_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("commit");
-    QTest::addColumn<QString>("committed");
-    // What the user is told; empty when all of it comes in.
-    QTest::addColumn<QString>("told");
-
-    const int longest = DocumentCapacity::MaxParagraphLength;
-    const QString sign = QStringLiteral("\u0CBF");
-    QTest::newRow("a word with room") << "k" << QStringLiteral("\u0CA8\u0CAE\u0CB8\u0CCD") << QStringLiteral("\u0CA8\u0CAE\u0CB8\u0CCD")
-                                      << "";
-    QTest::newRow("words past the longest paragraph")
-        << QString(longest - 40, QLatin1Char('k')) << QString(60, QLatin1Char('m')) << QString(40, QLatin1Char('m'))
-        << "at most";
-    QTest::newRow("marks past a full run") << QStringLiteral("\u0C95") + sign.repeated(31) << sign.repeated(3) << sign
-                                           << "combining marks";
-}
-
-void TestUnicodeKaEditor::inputMethodCommitsAreCutToWhatADocumentHolds()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, commit);
-    QFETCH(QString, committed);
-    QFETCH(QString, told);
-
-    Editor e;
-    e.setTextAt(text, text.size());
-    ModalAnswerer answerer;
-    if (!told.isEmpty())
-        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
-    QInputMethodEvent event(QStringLiteral("pre"), {});
-    event.setCommitString(commit);
-    QApplication::sendEvent(&e.editor, &event);
-    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
-    if (!told.isEmpty())
-        QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
-    QCOMPARE(e.text(), text + committed);
-    QCOMPARE(e.editor.textCursor().block().layout()->preeditAreaText(), QStringLiteral("pre"));
-}
-
-// The QuickBytes snippets and the joiners of the context menu come in as
-// pasted text does.
+// What an input method commits, a QuickBytes snippet and a joiner from the
+// context menu come in as pasted text does: the part that fits comes in,
+// with the user told; an input method's pre-edit goes on.
 void TestUnicodeKaEditor::textInsertedAtTheCursorIsCutToWhatADocumentHolds_data()
 {
+    QTest::addColumn<bool>("committed"); // by an input method, else inserted
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("kept");
@@ -936,16 +893,25 @@ void TestUnicodeKaEditor::textInsertedAtTheCursorIsCutToWhatADocumentHolds_data(
     QTest::addColumn<QString>("told");
 
     const int longest = DocumentCapacity::MaxParagraphLength;
+    const QString sign = QStringLiteral("\u0CBF");
+    const QString word = QStringLiteral("\u0CA8\u0CAE\u0CB8\u0CCD");
+    for (const bool committed : {true, false}) {
+        const char *way = committed ? "committed" : "inserted";
+        QTest::addRow("a word with room, %s", way) << committed << "k" << word << word << "";
+        QTest::addRow("words past the longest paragraph, %s", way)
+            << committed << QString(longest - 40, QLatin1Char('k')) << QString(60, QLatin1Char('m'))
+            << QString(40, QLatin1Char('m')) << "at most";
+        QTest::addRow("marks past a full run, %s", way)
+            << committed << QStringLiteral("\u0C95") + sign.repeated(31) << sign.repeated(3) << sign << "combining marks";
+    }
     const QString joiner = QStringLiteral("\u200D");
-    QTest::newRow("a snippet with room") << "k" << "abc" << "abc" << "";
-    QTest::newRow("a snippet into the longest paragraph")
-        << QString(longest - 3, QLatin1Char('k')) << "abcdef" << "abc" << "at most";
-    QTest::newRow("a joiner past a full run") << QStringLiteral("\u0C95") + joiner.repeated(32) << joiner << ""
-                                              << "combining marks";
+    QTest::newRow("a joiner past a full run, inserted")
+        << false << QStringLiteral("\u0C95") + joiner.repeated(32) << joiner << "" << "combining marks";
 }
 
 void TestUnicodeKaEditor::textInsertedAtTheCursorIsCutToWhatADocumentHolds()
 {
+    QFETCH(bool, committed);
     QFETCH(QString, text);
     QFETCH(QString, inserted);
     QFETCH(QString, kept);
@@ -956,11 +922,19 @@ void TestUnicodeKaEditor::textInsertedAtTheCursorIsCutToWhatADocumentHolds()
     ModalAnswerer answerer;
     if (!told.isEmpty())
         answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
-    e.editor.insertTextAtCursor(inserted);
+    if (committed) {
+        QInputMethodEvent event(QStringLiteral("pre"), {});
+        event.setCommitString(inserted);
+        QApplication::sendEvent(&e.editor, &event);
+    } else {
+        e.editor.insertTextAtCursor(inserted);
+    }
     QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
     if (!told.isEmpty())
         QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
     QCOMPARE(e.text(), text + kept);
+    if (committed)
+        QCOMPARE(e.editor.textCursor().block().layout()->preeditAreaText(), QStringLiteral("pre"));
 }
 
 // A format that would make the text taller than the layout reaches is not
