@@ -118,6 +118,17 @@ void TestLongParagraphs::html_data()
                                           << qint64(40000) << QByteArray("<p>after") << QString() << false << qint64(0);
     QTest::newRow("spaced out") << QByteArray("<p>before<p>") << (QByteArray("a") + QByteArray(200, ' '))
                                 << qint64(600) << QByteArray("<p>after") << QString() << false << qint64(0);
+    // A paragraph just short enough, whose last character is a reference
+    // of 32 characters that the 16 KB pieces the file is read in cut one
+    // short of its end, where the markup read so far is first looked at.
+    const QByteArray reference = "&#" + QByteArray(26, '0') + "120;";
+    const QByteArray filler = "<p>before<p>" + QByteArray(16355, 'y') + "<p>";
+    QTest::newRow("a reference cut by the piece edge") << filler << QByteArray("x") << qint64(5 * 16384 - 31 - filler.size())
+                                                         << (reference + "</p><p>after") << QString() << false << qint64(0);
+    // A comment is no text, however long, even when the markup read so
+    // far ends in it.
+    QTest::newRow("a long comment") << QByteArray("<p>before<p>a<!-- ") << QByteArray("<p>comment ") << qint64(20000)
+                                    << QByteArray(" -->b<p>after") << QString() << false << qint64(0);
     // Marks past their bound before the long paragraph, in it (written as
     // references, some cut by the edges of the pieces the file is read in)
     // and after it: each run of 40 leaves 8 out.

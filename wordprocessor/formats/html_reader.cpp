@@ -61,7 +61,7 @@ void html_reader::readData(QIODevice *device)
         // A stretch seen while a look waits is looked at once it may be.
         longStretch = watch.sawLongStretch(html) || longStretch;
         if (longStretch && html.size() >= nextLook) {
-            markup = std::make_unique<HtmlMarkup>(html);
+            markup = std::make_unique<HtmlMarkup>(html, reader.atEnd() ? HtmlMarkup::Whole : HtmlMarkup::ReadSoFar);
             if (!markup->cutReason().isEmpty())
                 break;
             markup.reset();

@@ -236,10 +236,21 @@ bool giveStyleSheet(QTextDocument *document, const QTextDocument &parsed)
 
 } // namespace
 
-HtmlMarkup::HtmlMarkup(const QString &markup)
+HtmlMarkup::HtmlMarkup(const QString &whole, Extent extent)
 {
-    const QString html =
-            HtmlTableSpans::clamped(HtmlMarkRuns::bounded(boundedLineHeights(storableMarkup(markup)), &m_removedMarks));
+    // The end of markup read so far may cut a reference short, which counts
+    // as its characters: it is left to the markup that follows.
+    QStringRef markup(&whole);
+    if (extent == ReadSoFar) {
+        const int reference = whole.lastIndexOf(QLatin1Char('&'));
+        if (reference >= 0 && whole.size() - reference <= LongestReference
+            && whole.indexOf(QLatin1Char(';'), reference) < 0) {
+            markup = whole.leftRef(reference);
+            m_followingTail = whole.mid(reference);
+        }
+    }
+    const QString html = HtmlTableSpans::clamped(
+            HtmlMarkRuns::bounded(boundedLineHeights(storableMarkup(markup.toString())), &m_removedMarks));
     QSet<int> costlyTables;
     scan(html, {}, &costlyTables);
     // Tables found to cost too much are flattened whole on a second pass.
@@ -401,8 +412,11 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         textStart = i;
         if (html.midRef(i, 3) == QLatin1String("!--")) {
             i = html.indexOf(QLatin1String("-->"), i + 3);
-            if (i < 0)
+            // Qt takes all that follows a comment left open for the comment.
+            if (i < 0) {
+                textStart = html.size();
                 break;
+            }
             textStart = i;
             continue;
         }

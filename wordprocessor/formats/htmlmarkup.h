@@ -33,7 +33,10 @@ class HtmlMarkup
     Q_DECLARE_TR_FUNCTIONS(HtmlMarkup)
 
 public:
-    explicit HtmlMarkup(const QString &html);
+    // Markup that is all there is, or the start of markup being read, which
+    // may end in the middle of a reference.
+    enum Extent { Whole, ReadSoFar };
+    explicit HtmlMarkup(const QString &html, Extent extent = Whole);
 
     // How many tables may stand in one another, whatever path makes them:
     // Qt's layout of a deeper one takes seconds to minutes.
