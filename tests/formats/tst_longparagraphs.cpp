@@ -74,8 +74,8 @@ private slots:
     void htmlMarkRunsInPieces();
     void rtf_data();
     void rtf();
-    void rtfFootnote_data();
-    void rtfFootnote();
+    void footnotes_data();
+    void footnotes();
     void office_data();
     void office();
 };
@@ -301,26 +301,32 @@ void TestLongParagraphs::rtf()
 // A footnote's paragraphs follow the text: one too long is told with its
 // whole length, and the marks past their bound in all of it, as one of the
 // text is.
-void TestLongParagraphs::rtfFootnote_data()
+void TestLongParagraphs::footnotes_data()
 {
+    QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QByteArray>("noteHead");
     QTest::addColumn<QByteArray>("unit");
     QTest::addColumn<QString>("unitText");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("longParagraph");
 
-    QTest::newRow("its first paragraph") << QByteArray() << QByteArray("word ") << QStringLiteral("word ")
-                                         << QStringLiteral("before\nafter") << QStringLiteral("1 ");
-    QTest::newRow("its second paragraph") << QByteArray("short\\par ") << QByteArray("word ")
-                                          << QStringLiteral("word ") << QStringLiteral("before\nafter\n1 short")
-                                          << QString();
-    QTest::newRow("combining marks past their bound")
-            << QByteArray() << (QByteArray("k") + QByteArray("\\u769?").repeated(40)) << (QStringLiteral("k") + QString(40, QChar(0x0301)))
-            << QStringLiteral("before\nafter") << QStringLiteral("1 ");
+    QTest::newRow("RTF, its first paragraph") << QByteArray("rtf") << QByteArray() << QByteArray("word ")
+                                              << QStringLiteral("word ") << QStringLiteral("before\nafter")
+                                              << QStringLiteral("1 ");
+    QTest::newRow("RTF, its second paragraph") << QByteArray("rtf") << QByteArray("short\\par ") << QByteArray("word ")
+                                               << QStringLiteral("word ") << QStringLiteral("before\nafter\n1 short")
+                                               << QString();
+    QTest::newRow("RTF, combining marks past their bound")
+            << QByteArray("rtf") << QByteArray() << (QByteArray("k") + QByteArray("\\u769?").repeated(40))
+            << (QStringLiteral("k") + QString(40, QChar(0x0301))) << QStringLiteral("before\nafter")
+            << QStringLiteral("1 ");
+    QTest::newRow("ODT") << QByteArray("odt") << QByteArray() << QByteArray("word ") << QStringLiteral("word ")
+                         << QStringLiteral("before1\nafter") << QStringLiteral("1 ");
 }
 
-void TestLongParagraphs::rtfFootnote()
+void TestLongParagraphs::footnotes()
 {
+    QFETCH(QByteArray, format);
     QFETCH(QByteArray, noteHead);
     QFETCH(QByteArray, unit);
     QFETCH(QString, unitText);
@@ -328,12 +334,26 @@ void TestLongParagraphs::rtfFootnote()
     QFETCH(QString, longParagraph);
 
     const int repeats = int(MegaByte / unit.size());
-    GeneratedDevice file("{\\rtf1\\ansi before{\\footnote " + noteHead, unit, repeats, "}\\par after}");
     QTextDocument document;
-    RtfReader reader;
-    reader.cursor = QTextCursor(&document);
-    reader.readData(&file);
-    QCOMPARE(reader.errorText, QString());
+    if (format == "rtf") {
+        GeneratedDevice file("{\\rtf1\\ansi before{\\footnote " + noteHead, unit, repeats, "}\\par after}");
+        RtfReader reader;
+        reader.cursor = QTextCursor(&document);
+        reader.readData(&file);
+        QCOMPARE(reader.errorText, QString());
+    } else {
+        const QString error = OfficeTest::read<OdtReader>(
+                "<?xml version=\"1.0\"?><office:document "
+                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+                "<text:p>before<text:note><text:note-citation>1</text:note-citation><text:note-body><text:p>"
+                        + noteHead + unit.repeated(repeats)
+                        + "</text:p></text:note-body></text:note></text:p><text:p>after</text:p>"
+                          "</office:text></office:body></office:document>",
+                &document);
+        QCOMPARE(error, QString());
+    }
     QVERIFY2(document.characterCount() < 2 * DocumentCapacity::MaxParagraphLength,
              qPrintable(QString::number(document.characterCount())));
 
