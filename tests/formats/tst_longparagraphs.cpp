@@ -76,6 +76,8 @@ private slots:
     void rtf();
     void footnotes_data();
     void footnotes();
+    void rtfMarksPastTheirBound_data();
+    void rtfMarksPastTheirBound();
     void office_data();
     void office();
 };
@@ -360,6 +362,38 @@ void TestLongParagraphs::footnotes()
     const QString reasons = cutReasons(&document);
     QCOMPARE(document.toPlainText(), kept);
     QCOMPARE(reasons, reasonsForWhole(longParagraph + unitText.repeated(repeats)));
+}
+
+// A letter with a million marks after it: the RTF reader holds the letter
+// and its first marks, and counts the rest, however the marks come (each
+// in a group of another format had Qt keep a fragment for every one).
+void TestLongParagraphs::rtfMarksPastTheirBound_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("marksInUnit");
+
+    QTest::newRow("one run") << QByteArray("\\u769?") << 1;
+    QTest::newRow("groups of other formats") << QByteArray("{\\b\\u769?}{\\i\\u768?}") << 2;
+}
+
+void TestLongParagraphs::rtfMarksPastTheirBound()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(int, marksInUnit);
+
+    const int repeats = 500000;
+    GeneratedDevice file("{\\rtf1\\ansi before\\par k", unit, repeats, "x\\par after}");
+    QTextDocument document;
+    RtfReader reader;
+    reader.cursor = QTextCursor(&document);
+    reader.readData(&file);
+    QCOMPARE(reader.errorText, QString());
+    QVERIFY2(document.characterCount() < 2 * DocumentCapacity::MaxParagraphLength,
+             qPrintable(QString::number(document.characterCount())));
+    const qint64 marks = qint64(marksInUnit) * repeats;
+    QCOMPARE(cutReasons(&document), CombiningRuns::cutText(marks - CombiningRuns::MaxMarks));
+    QCOMPARE(document.toPlainText().size(), QStringLiteral("before\nk").size() + CombiningRuns::MaxMarks
+                                                 + QStringLiteral("x\nafter").size());
 }
 
 void TestLongParagraphs::office_data()
