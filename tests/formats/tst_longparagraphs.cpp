@@ -131,6 +131,10 @@ void TestLongParagraphs::html_data()
     // far ends in it.
     QTest::newRow("a long comment") << QByteArray("<p>before<p>a<!-- ") << QByteArray("<p>comment ") << qint64(20000)
                                     << QByteArray(" -->b<p>after") << QString() << false << qint64(0);
+    // A title is no text of the document, however long.
+    QTest::newRow("a long title") << QByteArray("<html><head><title>") << QByteArray("title ") << qint64(20000)
+                                  << QByteArray("</title></head><body><p>before</p><p>after</p></body></html>")
+                                  << QString() << false << qint64(0);
     // Marks past their bound before the long paragraph, in it (written as
     // references, some cut by the edges of the pieces the file is read in)
     // and after it: each run of 40 leaves 8 out.

@@ -514,8 +514,9 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         }
         if (html.at(end - 1) == QLatin1Char('/'))
             continue;
-        if (name == QLatin1String("script") || name == QLatin1String("style")) {
-            // Their text is no markup: it runs to their end tag.
+        if (name == QLatin1String("script") || name == QLatin1String("style") || name == QLatin1String("title")) {
+            // Their text is no markup and no text of the document: it runs
+            // to their end tag.
             const int close = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
             if (close < 0)
                 break;
