@@ -9,13 +9,13 @@
 #include "formats/formatreader.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
+#include "guibenchmarkmain.h"
 #include "officetestutil.h"
 #include "peakmemory.h"
 #include "zippackage_p.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QMap>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -281,13 +281,4 @@ BENCHMARK(BM_ReadOdt)->Arg(1)->Arg(2)->Arg(5)->Complexity(benchmark::oN)->Unit(b
 BENCHMARK(BM_CapacityCheck)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFlatOdt)->Arg(1)->Arg(2)->Arg(5)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+YAVO_GUI_BENCHMARK_MAIN()

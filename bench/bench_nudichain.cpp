@@ -5,12 +5,11 @@
 
 #include "core/ansitounicode.h"
 #include "core/nuditoansi.h"
+#include "guibenchmarkmain.h"
 #include "peakmemory.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -159,17 +158,6 @@ BENCHMARK(BM_AnsiToUnicode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // AnsiToUnicode reads a setting: keep the real one out of reach.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QCoreApplication app(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// AnsiToUnicode reads a setting: the benchmark home keeps the real one out of
+// reach.
+YAVO_BENCHMARK_MAIN_WITH(QCoreApplication)

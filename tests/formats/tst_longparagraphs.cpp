@@ -11,6 +11,7 @@
 #include "formats/odtreader.h"
 #include "formats/rtfreader.h"
 #include "formats/textadmission.h"
+#include "htmlmarkruns_p.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -69,8 +70,14 @@ class TestLongParagraphs : public QObject
 private slots:
     void html_data();
     void html();
+    void htmlMarkRunsInPieces_data();
+    void htmlMarkRunsInPieces();
     void rtf_data();
     void rtf();
+    void footnotes_data();
+    void footnotes();
+    void rtfMarksPastTheirBound_data();
+    void rtfMarksPastTheirBound();
     void office_data();
     void office();
 };
@@ -83,19 +90,22 @@ void TestLongParagraphs::html_data()
     QTest::addColumn<QByteArray>("tail");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<bool>("cut");
+    // The combining marks past their bound in the whole file, those after
+    // the cut too.
+    QTest::addColumn<qint64>("marks");
 
     const qint64 large = 24 * MegaByte;
     const QByteArray kannada = QStringLiteral("ಕನ್ನಡ ಪಠ್ಯ ").toUtf8();
     QTest::newRow("words") << QByteArray("<html><body><p>before</p><p>") << kannada << large / kannada.size()
-                           << QByteArray("</p><p>after</p></body></html>") << QStringLiteral("before") << true;
+                           << QByteArray("</p><p>after</p></body></html>") << QStringLiteral("before") << true << qint64(0);
     QTest::newRow("inline tags") << QByteArray("<p>before<p>") << QByteArray("word <b>bold</b> <i>x</i> ")
-                                 << large / 26 << QByteArray("<p>after") << QStringLiteral("before") << true;
+                                 << large / 26 << QByteArray("<p>after") << QStringLiteral("before") << true << qint64(0);
     QTest::newRow("comments holding blocks") << QByteArray("<p>before<p>") << QByteArray("text <!-- <p> --> ")
-                                             << large / 18 << QByteArray("<p>after") << QStringLiteral("before") << true;
+                                             << large / 18 << QByteArray("<p>after") << QStringLiteral("before") << true << qint64(0);
     QTest::newRow("to the end of the file") << QByteArray("<p>before<p>") << QByteArray("abc ") << large / 4
-                                            << QByteArray() << QStringLiteral("before") << true;
+                                            << QByteArray() << QStringLiteral("before") << true << qint64(0);
     QTest::newRow("preformatted line") << QByteArray("<pre>before\n") << QByteArray("x") << large
-                                       << QByteArray("\nafter</pre>") << QStringLiteral("before") << true;
+                                       << QByteArray("\nafter</pre>") << QStringLiteral("before") << true << qint64(0);
     // White space runs as one character: a long stretch of markup may be
     // a short paragraph, and is kept whole with what follows.
     // A long stretch of markup that is a short paragraph, then a long
@@ -103,13 +113,40 @@ void TestLongParagraphs::html_data()
     const QByteArray spacedOut = "<p>before<p>" + (QByteArray("a") + QByteArray(200, ' ')).repeated(340);
     QTest::newRow("long paragraph soon after a long stretch")
             << (spacedOut + "<p>" + QByteArray(70000, 'x') + "</p>") << QByteArray("<p>short</p>") << large / 12
-            << QByteArray() << imported(spacedOut) << true;
+            << QByteArray() << imported(spacedOut) << true << qint64(0);
     // Qt starts a paragraph at a paragraph separator: many short ones.
     QTest::newRow("paragraph separators") << QByteArray("<p>before<p>")
                                           << (QByteArray("x") + QString(QChar::ParagraphSeparator).toUtf8())
-                                          << qint64(40000) << QByteArray("<p>after") << QString() << false;
+                                          << qint64(40000) << QByteArray("<p>after") << QString() << false << qint64(0);
     QTest::newRow("spaced out") << QByteArray("<p>before<p>") << (QByteArray("a") + QByteArray(200, ' '))
-                                << qint64(600) << QByteArray("<p>after") << QString() << false;
+                                << qint64(600) << QByteArray("<p>after") << QString() << false << qint64(0);
+    // A paragraph just short enough, whose last character is a reference
+    // of 32 characters that the 16 KB pieces the file is read in cut one
+    // short of its end, where the markup read so far is first looked at.
+    const QByteArray reference = "&#" + QByteArray(26, '0') + "120;";
+    const QByteArray filler = "<p>before<p>" + QByteArray(16355, 'y') + "<p>";
+    QTest::newRow("a reference cut by the piece edge") << filler << QByteArray("x") << qint64(5 * 16384 - 31 - filler.size())
+                                                         << (reference + "</p><p>after") << QString() << false << qint64(0);
+    // A comment is no text, however long, even when the markup read so
+    // far ends in it.
+    QTest::newRow("a long comment") << QByteArray("<p>before<p>a<!-- ") << QByteArray("<p>comment ") << qint64(20000)
+                                    << QByteArray(" -->b<p>after") << QString() << false << qint64(0);
+    // A title is no text of the document, however long.
+    QTest::newRow("a long title") << QByteArray("<html><head><title>") << QByteArray("title ") << qint64(20000)
+                                  << QByteArray("</title></head><body><p>before</p><p>after</p></body></html>")
+                                  << QString() << false << qint64(0);
+    // Marks past their bound before the long paragraph, in it (written as
+    // references, some cut by the edges of the pieces the file is read in)
+    // and after it: each run of 40 leaves 8 out.
+    const QByteArray forty = QString(40, QChar(0x0301)).toUtf8();
+    const qint64 units = 4000;
+    QTest::newRow("marks before, in and after the long paragraph")
+            << ("<p>before k" + forty + "<p>") << ("k" + QByteArray("&#769;").repeated(20) + QByteArray("&#x0301;").repeated(20) + " ")
+            << units << ("<p>k" + forty + "<p>after") << ("before k" + QString(32, QChar(0x0301))) << true
+            << 8 * (units + 2);
+    QTest::newRow("marks after the long paragraph only")
+            << QByteArray("<p>before<p>") << QByteArray("word ") << large / 5
+            << ("<p>" + ("k" + forty + " ").repeated(1000)) << QStringLiteral("before") << true << qint64(8000);
 }
 
 void TestLongParagraphs::html()
@@ -120,6 +157,7 @@ void TestLongParagraphs::html()
     QFETCH(QByteArray, tail);
     QFETCH(QString, kept);
     QFETCH(bool, cut);
+    QFETCH(qint64, marks);
 
     GeneratedDevice file(head, unit, repeats, tail);
     QTextDocument document;
@@ -127,7 +165,12 @@ void TestLongParagraphs::html()
     reader.cursor = QTextCursor(&document);
     reader.readData(&file);
 
-    QCOMPARE(reader.errorText, cut ? htmlCutReason() : QString());
+    QStringList reasons;
+    if (cut)
+        reasons << htmlCutReason();
+    if (marks > 0)
+        reasons << CombiningRuns::cutText(marks);
+    QCOMPARE(reader.errorText, reasons.join(QLatin1Char(' ')));
     if (cut) {
         QCOMPARE(document.toPlainText(), kept);
         // The markup is held as far as it is cut, and a little beyond; the
@@ -143,6 +186,71 @@ void TestLongParagraphs::html()
         QVERIFY(document.toPlainText().endsWith(QLatin1String("after")));
         QCOMPARE(file.pulled(), file.size());
     }
+}
+
+// Markup cut into pieces anywhere, in a tag, a reference or a pair of
+// surrogates, has the marks past their bound that the whole has.
+void TestLongParagraphs::htmlMarkRunsInPieces_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qint64>("removed");
+    QTest::addColumn<QString>("bounded");
+
+    const QString acute(QChar(0x0301));
+    const QString kept = QStringLiteral("k") + acute.repeated(32);
+    // A mark outside the basic plane, and a Kannada vowel sign.
+    const QString tremolo = QString::fromUcs4(U"\U0001D167");
+    const QString vowelSign(QChar(0x0CBF));
+    QTest::newRow("as themselves") << (QStringLiteral("k") + acute.repeated(35) + QStringLiteral("x")) << qint64(3)
+                                   << (kept + QStringLiteral("x"));
+    QTest::newRow("references") << (QStringLiteral("k") + QStringLiteral("&#769;&#x301;&#X0301").repeated(11)
+                                    + QStringLiteral("x"))
+                                << qint64(1)
+                                << (QStringLiteral("k") + QStringLiteral("&#769;&#x301;&#X0301").repeated(10)
+                                    + QStringLiteral("&#769;&#x301;x"));
+    QTest::newRow("a reference at the very end") << (kept + QStringLiteral("&#769")) << qint64(1) << kept;
+    QTest::newRow("through tags, not in them")
+            << (QStringLiteral("k") + acute.repeated(30) + QStringLiteral("<b title='>") + acute.repeated(5)
+                + QStringLiteral("'>") + acute.repeated(4) + QStringLiteral("</b>"))
+            << qint64(2)
+            << (QStringLiteral("k") + acute.repeated(30) + QStringLiteral("<b title='>") + acute.repeated(5)
+                + QStringLiteral("'>") + acute.repeated(2) + QStringLiteral("</b>"));
+    QTest::newRow("pairs of surrogates") << (QStringLiteral("k") + tremolo.repeated(33)) << qint64(1)
+                                         << (QStringLiteral("k") + tremolo.repeated(32));
+    QTest::newRow("vowel signs and joiners")
+            << (QStringLiteral("\u0C95") + (vowelSign + QChar(0x200D)).repeated(17)) << qint64(2)
+            << (QStringLiteral("\u0C95") + (vowelSign + QChar(0x200D)).repeated(16));
+    QTest::newRow("what ends a run") << (kept + QStringLiteral("&amp;") + acute.repeated(33) + QStringLiteral("&#x;")
+                                         + acute.repeated(33) + QStringLiteral("&") + acute)
+                                     << qint64(2)
+                                     << (kept + QStringLiteral("&amp;") + acute.repeated(32) + QStringLiteral("&#x;")
+                                         + acute.repeated(32) + QStringLiteral("&") + acute);
+    QTest::newRow("a tag left open") << (QStringLiteral("k<b ") + acute.repeated(40)) << qint64(0)
+                                     << (QStringLiteral("k<b ") + acute.repeated(40));
+}
+
+void TestLongParagraphs::htmlMarkRunsInPieces()
+{
+    QFETCH(QString, html);
+    QFETCH(qint64, removed);
+    QFETCH(QString, bounded);
+
+    qint64 whole = -1;
+    QCOMPARE(HtmlMarkRuns::bounded(html, &whole), bounded);
+    QCOMPARE(whole, removed);
+    for (int cut = 0; cut <= html.size(); ++cut) {
+        HtmlMarkRuns runs;
+        runs.take(html.left(cut));
+        runs.take(html.mid(cut));
+        runs.finish();
+        QVERIFY2(runs.removed() == removed, qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(runs.removed())));
+    }
+    // One character at a time.
+    HtmlMarkRuns runs;
+    for (const QChar c : html)
+        runs.take(QString(c));
+    runs.finish();
+    QCOMPARE(runs.removed(), removed);
 }
 
 void TestLongParagraphs::rtf_data()
@@ -194,6 +302,102 @@ void TestLongParagraphs::rtf()
     const QString reasons = cutReasons(&document);
     QCOMPARE(document.toPlainText(), QStringLiteral("before"));
     QCOMPARE(reasons, reasonsForWhole(unitText.repeated(int(repeats))));
+}
+
+// A footnote's paragraphs follow the text: one too long is told with its
+// whole length, and the marks past their bound in all of it, as one of the
+// text is.
+void TestLongParagraphs::footnotes_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("noteHead");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QString>("unitText");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("longParagraph");
+
+    QTest::newRow("RTF, its first paragraph") << QByteArray("rtf") << QByteArray() << QByteArray("word ")
+                                              << QStringLiteral("word ") << QStringLiteral("before\nafter")
+                                              << QStringLiteral("1 ");
+    QTest::newRow("RTF, its second paragraph") << QByteArray("rtf") << QByteArray("short\\par ") << QByteArray("word ")
+                                               << QStringLiteral("word ") << QStringLiteral("before\nafter\n1 short")
+                                               << QString();
+    QTest::newRow("RTF, combining marks past their bound")
+            << QByteArray("rtf") << QByteArray() << (QByteArray("k") + QByteArray("\\u769?").repeated(40))
+            << (QStringLiteral("k") + QString(40, QChar(0x0301))) << QStringLiteral("before\nafter")
+            << QStringLiteral("1 ");
+    QTest::newRow("ODT") << QByteArray("odt") << QByteArray() << QByteArray("word ") << QStringLiteral("word ")
+                         << QStringLiteral("before1\nafter") << QStringLiteral("1 ");
+}
+
+void TestLongParagraphs::footnotes()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, noteHead);
+    QFETCH(QByteArray, unit);
+    QFETCH(QString, unitText);
+    QFETCH(QString, kept);
+    QFETCH(QString, longParagraph);
+
+    const int repeats = int(MegaByte / unit.size());
+    QTextDocument document;
+    if (format == "rtf") {
+        GeneratedDevice file("{\\rtf1\\ansi before{\\footnote " + noteHead, unit, repeats, "}\\par after}");
+        RtfReader reader;
+        reader.cursor = QTextCursor(&document);
+        reader.readData(&file);
+        QCOMPARE(reader.errorText, QString());
+    } else {
+        const QString error = OfficeTest::read<OdtReader>(
+                "<?xml version=\"1.0\"?><office:document "
+                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+                "<text:p>before<text:note><text:note-citation>1</text:note-citation><text:note-body><text:p>"
+                        + noteHead + unit.repeated(repeats)
+                        + "</text:p></text:note-body></text:note></text:p><text:p>after</text:p>"
+                          "</office:text></office:body></office:document>",
+                &document);
+        QCOMPARE(error, QString());
+    }
+    QVERIFY2(document.characterCount() < 2 * DocumentCapacity::MaxParagraphLength,
+             qPrintable(QString::number(document.characterCount())));
+
+    const QString reasons = cutReasons(&document);
+    QCOMPARE(document.toPlainText(), kept);
+    QCOMPARE(reasons, reasonsForWhole(longParagraph + unitText.repeated(repeats)));
+}
+
+// A letter with a million marks after it: the RTF reader holds the letter
+// and its first marks, and counts the rest, however the marks come (each
+// in a group of another format had Qt keep a fragment for every one).
+void TestLongParagraphs::rtfMarksPastTheirBound_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("marksInUnit");
+
+    QTest::newRow("one run") << QByteArray("\\u769?") << 1;
+    QTest::newRow("groups of other formats") << QByteArray("{\\b\\u769?}{\\i\\u768?}") << 2;
+}
+
+void TestLongParagraphs::rtfMarksPastTheirBound()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(int, marksInUnit);
+
+    const int repeats = 500000;
+    GeneratedDevice file("{\\rtf1\\ansi before\\par k", unit, repeats, "x\\par after}");
+    QTextDocument document;
+    RtfReader reader;
+    reader.cursor = QTextCursor(&document);
+    reader.readData(&file);
+    QCOMPARE(reader.errorText, QString());
+    QVERIFY2(document.characterCount() < 2 * DocumentCapacity::MaxParagraphLength,
+             qPrintable(QString::number(document.characterCount())));
+    const qint64 marks = qint64(marksInUnit) * repeats;
+    QCOMPARE(cutReasons(&document), CombiningRuns::cutText(marks - CombiningRuns::MaxMarks));
+    QCOMPARE(document.toPlainText().size(), QStringLiteral("before\nk").size() + CombiningRuns::MaxMarks
+                                                 + QStringLiteral("x\nafter").size());
 }
 
 void TestLongParagraphs::office_data()

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "formats/documentfile.h"
 #include "formats/rtfclipboard.h"
 #include "formats/rtfreader.h"
 #include "tablenesting.h"
@@ -53,6 +54,34 @@ public:
     QVector<int> readSizes;
 };
 
+// A stream of `size` bytes made as they are read (one that never ends, as
+// far as a reader that holds it all can tell), counting those pulled.
+class GeneratedStream : public IStream
+{
+public:
+    explicit GeneratedStream(qint64 size) : size(size) {}
+
+    unsigned long Release() override { return 0; }
+
+    HRESULT Seek(qint64 move, int, quint64 *) override
+    {
+        position = move;
+        return S_OK;
+    }
+
+    HRESULT Read(void *buffer, unsigned long count, unsigned long *read) override
+    {
+        const qint64 n = qMin<qint64>(count, size - position);
+        std::memset(buffer, 'a', std::size_t(n));
+        position += n;
+        *read = (unsigned long)n;
+        return S_OK;
+    }
+
+    qint64 size;
+    qint64 position = 0;
+};
+
 class FakeDataObject : public IDataObject
 {
 public:
@@ -71,7 +100,7 @@ public:
             medium->hGlobal = GlobalAlloc(GMEM_FIXED, std::size_t(bytes.size()));
             std::memcpy(GlobalLock(medium->hGlobal), bytes.constData(), std::size_t(bytes.size()));
         } else {
-            medium->pstm = stream;
+            medium->pstm = stream ? stream : generated;
         }
         return S_OK;
     }
@@ -80,6 +109,7 @@ public:
     int offeredTymed = TYMED_HGLOBAL;
     QByteArray bytes;
     FakeStream *stream = nullptr;
+    IStream *generated = nullptr;
     FORMATETC asked;
 };
 
@@ -98,6 +128,8 @@ private slots:
     void toMimeFromStream_data();
     void toMimeFromStream();
     void otherFormatsAndTypes();
+    void toMimeIsBounded_data();
+    void toMimeIsBounded();
     void nestedTablesComeThroughAndReadFlat();
 };
 
@@ -203,6 +235,45 @@ void TestRtfClipboard::toMimeFromStream()
         QVERIFY(!result.isValid());
     else
         QCOMPARE(result.toByteArray(), bytes);
+}
+
+// What the clipboard offers is taken up to the largest text file the
+// program opens, counted before it is held: a stream that never ends had
+// the converter hold gigabytes.
+void TestRtfClipboard::toMimeIsBounded_data()
+{
+    QTest::addColumn<int>("tymed");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("taken");
+
+    const qint64 limit = DocumentFile::MaxTextSize;
+    QTest::newRow("a stream at the limit") << TYMED_ISTREAM << limit << true;
+    QTest::newRow("a stream past it") << TYMED_ISTREAM << 4 * limit << false;
+    QTest::newRow("global memory past it") << TYMED_HGLOBAL << limit + 1 << false;
+}
+
+void TestRtfClipboard::toMimeIsBounded()
+{
+    QFETCH(int, tymed);
+    QFETCH(qint64, size);
+    QFETCH(bool, taken);
+
+    GeneratedStream stream(size);
+    FakeDataObject data;
+    data.offeredFormat = WinMime::registerMimeType(QStringLiteral("Rich Text Format"));
+    data.offeredTymed = tymed;
+    data.generated = &stream;
+    if (tymed == TYMED_HGLOBAL)
+        data.bytes = QByteArray(int(size), 'a');
+
+    RTF::Clipboard clipboard;
+    const QVariant result = clipboard.convertToMime(QStringLiteral("text/rtf"), &data, QVariant::ByteArray);
+    data.bytes.clear();
+    QCOMPARE(result.isValid(), taken);
+    if (taken)
+        QCOMPARE(result.toByteArray().size(), size);
+    // What was pulled past the limit is one block at most.
+    QVERIFY2(stream.position <= DocumentFile::MaxTextSize + 4096, qPrintable(QString::number(stream.position)));
 }
 
 void TestRtfClipboard::otherFormatsAndTypes()

@@ -2,6 +2,7 @@
 #include "tablenesting.h"
 #include "testmain.h"
 
+#include "formats/documentcapacity.h"
 #include "formats/documentfile.h"
 #include "formats/formatmanager.h"
 #include "formats/html_reader.h"
@@ -10,6 +11,8 @@
 #include "formats/rtfwriter.h"
 #include "formats/txtreader.h"
 #include "formats/txtwriter.h"
+#include "htmlparagraphwatch_p.h"
+#include "htmltablespans_p.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -123,6 +126,8 @@ private slots:
     void htmlTables();
     void htmlTableSpansFitTheTable_data();
     void htmlTableSpansFitTheTable();
+    void tagNamesAsQtReadsThem_data();
+    void tagNamesAsQtReadsThem();
     void writers_data();
     void writers();
     void convertedCopyKeepsEncoding();
@@ -627,6 +632,54 @@ void TestTextFormats::htmlTableSpansFitTheTable()
     QTextDocument document;
     QCOMPARE(readInto<html_reader>(document, html), QByteArray());
     QCOMPARE(OfficeTest::tableShapes(&document), shape);
+}
+
+// Every scanner of markup reads a tag's name as Qt's importer does, for it
+// to find the elements Qt makes: "< td>" is a cell to Qt, and a span of a
+// million columns in it went past the spans made to fit. `tag` has its
+// attributes at %1.
+void TestTextFormats::tagNamesAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("cell");
+
+    QTest::newRow("td") << QStringLiteral("<td%1>") << true;
+    QTest::newRow("upper case") << QStringLiteral("<TD%1>") << true;
+    QTest::newRow("empty element") << QStringLiteral("<td%1/>") << true;
+    QTest::newRow("line break after the name") << QStringLiteral("<td\n%1>") << true;
+    QTest::newRow("space before the name") << QStringLiteral("< td%1>") << true;
+    QTest::newRow("line break before the name") << QStringLiteral("<\n\ttd%1>") << true;
+    QTest::newRow("hyphen") << QStringLiteral("<t-d%1>") << false;
+    QTest::newRow("prefix") << QStringLiteral("<td:x%1>") << false;
+    QTest::newRow("dot") << QStringLiteral("<td.x%1>") << false;
+    QTest::newRow("digit first") << QStringLiteral("<1td%1>") << false;
+    QTest::newRow("slash within") << QStringLiteral("<td/x%1>") << false;
+    QTest::newRow("after a tag with no name") << QStringLiteral("<<td%1>") << false;
+    QTest::newRow("in a quoted value") << QStringLiteral("<a title='<td%1>'>") << false;
+}
+
+void TestTextFormats::tagNamesAsQtReadsThem()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, cell);
+
+    // Qt's own reading: a table of two cells, or one.
+    const QString table = QStringLiteral("<table><tr><td>a</td>%1b</td></tr></table>")
+                                  .arg(tag.arg(QStringLiteral(" colspan=\"1000000\"")));
+    QTextDocument document;
+    document.setHtml(table);
+    QCOMPARE(OfficeTest::tableShapes(&document).value(0) != QLatin1String("1x1"), cell);
+
+    // A cell's span is made to fit its table of two cells.
+    QCOMPARE(!HtmlTableSpans::clamped(table).contains(QLatin1String("1000000")), cell);
+
+    // A cell starts a paragraph: two stretches of text, each shorter than
+    // a paragraph may be, make one too long without it.
+    const QString stretch(DocumentCapacity::MaxParagraphLength * 3 / 4, QLatin1Char('x'));
+    const QString paragraphs = QStringLiteral("<p>") + stretch + tag.arg(QString()) + stretch;
+    QCOMPARE(HtmlMarkup(paragraphs).cutReason().isEmpty(), cell);
+    HtmlParagraphWatch watch;
+    QCOMPARE(!watch.sawLongStretch(paragraphs), cell);
 }
 
 void TestTextFormats::writers_data()

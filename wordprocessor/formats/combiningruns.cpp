@@ -180,7 +180,7 @@ int CombiningRuns::cut(QTextDocument *document, int from, int to)
     return removed;
 }
 
-QString CombiningRuns::cutText(int removed)
+QString CombiningRuns::cutText(qint64 removed)
 {
     return tr("It has characters followed by more than %1 combining marks; the %2 marks past those were left out.")
             .arg(QLocale().toString(MaxMarks), QLocale().toString(removed));

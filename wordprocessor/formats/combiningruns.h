@@ -42,7 +42,7 @@ public:
     static int cut(QTextDocument *document, int from = 0, int to = -1);
 
     // Why the text read is not the file's, when marks were removed.
-    static QString cutText(int removed);
+    static QString cutText(qint64 removed);
 };
 
 #endif

@@ -307,7 +307,8 @@ const HeightBound::Spacing &HeightBound::ofBlockFormat(int index)
 bool DocumentCapacity::isHeldBack(const QTextDocument *document)
 {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().hasProperty(ParagraphHold::HeldBackProperty))
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.hasProperty(ParagraphHold::HeldBackProperty) || format.hasProperty(ParagraphHold::HeldBackMarksProperty))
             return true;
     }
     return false;

@@ -54,7 +54,8 @@ public:
     static int firstExcess(const QTextDocument *document, QString *reason, qreal maxHeight = MaxHeight);
 
     // Whether a reader left out part of a paragraph of the document, one
-    // longer than a document keeps: the document is not the whole file.
+    // longer than a document keeps, or combining marks past their bound:
+    // the document is not the whole file.
     static bool isHeldBack(const QTextDocument *document);
 
     // What a document holds around text that comes into it: the paragraphs

@@ -1,5 +1,8 @@
 #include "private/documentnotes_p.h"
 
+#include "private/paragraphhold_p.h"
+
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -27,7 +30,16 @@ void DocumentNotes::appendTo(QTextCursor &cursor)
     while (isOpen())
         end(cursor);
     for (const Note &note : m_notes) {
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        // What a reader did not hold of the note's first paragraph goes
+        // with it into the paragraph it starts, for the cut to tell its
+        // whole length: a fragment's first paragraph gives up its format.
+        const QTextBlockFormat first = note.body->begin().blockFormat();
+        QTextBlockFormat format;
+        for (const int property : {ParagraphHold::HeldBackProperty, ParagraphHold::HeldBackMarksProperty}) {
+            if (first.hasProperty(property))
+                format.setProperty(property, first.property(property));
+        }
+        cursor.insertBlock(format, QTextCharFormat());
         // Bodies often start with the space that follows their mark.
         const bool spaced = note.body->characterAt(0).isSpace() && note.body->characterCount() > 1;
         cursor.insertText(spaced ? note.mark : note.mark + QLatin1Char(' '));

@@ -3,6 +3,7 @@
 #include "formats/combiningruns.h"
 #include "formats/documentfile.h"
 #include "formats/htmlmarkup.h"
+#include "private/htmlmarkruns_p.h"
 #include "private/htmlparagraphwatch_p.h"
 #include "private/unicodetext_p.h"
 
@@ -36,9 +37,12 @@ void html_reader::readData(QIODevice *device)
     // long, the markup read so far is looked at: once it is cut there, the
     // whole would be cut there too, and the rest is only counted. Each look
     // waits for the markup to double, so that they cost no more than one
-    // look at the whole.
+    // look at the whole. The marks past their bound are counted in all of
+    // the markup, held or not, for the reason to tell what the whole leaves
+    // out.
     UnicodeTextReader reader(device, &encoding);
     HtmlParagraphWatch watch;
+    HtmlMarkRuns marks;
     QString html;
     std::unique_ptr<HtmlMarkup> markup;
     qint64 nextLook = 0;
@@ -50,13 +54,14 @@ void html_reader::readData(QIODevice *device)
             binary = true;
             break;
         }
+        marks.take(text);
         html += text;
         m_markupHeld = qMax<qint64>(m_markupHeld, html.size());
         QCoreApplication::processEvents();
         // A stretch seen while a look waits is looked at once it may be.
         longStretch = watch.sawLongStretch(html) || longStretch;
         if (longStretch && html.size() >= nextLook) {
-            markup = std::make_unique<HtmlMarkup>(html);
+            markup = std::make_unique<HtmlMarkup>(html, reader.atEnd() ? HtmlMarkup::Whole : HtmlMarkup::ReadSoFar);
             if (!markup->cutReason().isEmpty())
                 break;
             markup.reset();
@@ -68,6 +73,7 @@ void html_reader::readData(QIODevice *device)
     while (markup && !binary && !reader.atEnd()) {
         const QString text = reader.read(ChunkSize);
         binary = text.contains(QChar(0));
+        marks.take(text);
         markup->countFollowing(text, reader.atEnd());
         QCoreApplication::processEvents();
     }
@@ -83,8 +89,9 @@ void html_reader::readData(QIODevice *device)
             QStringList reasons;
             if (!markup->cutReason().isEmpty())
                 reasons << markup->cutReason();
-            if (markup->removedMarks() > 0)
-                reasons << CombiningRuns::cutText(markup->removedMarks());
+            marks.finish();
+            if (marks.removed() > 0)
+                reasons << CombiningRuns::cutText(marks.removed());
             errorText = reasons.join(QLatin1Char(' '));
         }
     }

@@ -1,10 +1,10 @@
 #include "formats/htmlmarkup.h"
 
-#include "formats/combiningruns.h"
 #include "formats/documentcapacity.h"
 #include "formats/listdocument.h"
 #include "formats/qtprivateguard.h"
 #include "formats/storabletext.h"
+#include "private/htmlmarkruns_p.h"
 #include "private/htmltags_p.h"
 #include "private/htmltablespans_p.h"
 #include "private/documentlimits_p.h"
@@ -195,52 +195,6 @@ QString boundedLineHeights(const QString &html)
     return result;
 }
 
-// The markup without the combining marks past their bound in each run
-// (CombiningRuns), the marks written as themselves or as character
-// references. Tags are passed over: a run goes on through the elements that
-// format its marks. *removed counts the marks left out.
-QString markupWithBoundedMarks(const QString &html, int *removed)
-{
-    QString result;
-    int copied = 0;
-    int marks = 0;
-    const int n = html.size();
-    for (int i = 0; i < n;) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('<')) {
-            const int end = tagEnd(html, i + 1);
-            if (end < 0)
-                break;
-            i = end + 1;
-            continue;
-        }
-        uint code = c.unicode();
-        int end = i + 1;
-        if (c.isHighSurrogate() && end < n && html.at(end).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(c, html.at(end));
-            ++end;
-        } else if (c == QLatin1Char('&') && i + 1 < n && html.at(i + 1) == QLatin1Char('#')
-                   && !characterReference(html, i, &code, &end)) {
-            code = c.unicode();
-            end = i + 1;
-        }
-        if (code >= 0x0300 && CombiningRuns::extendsCluster(code)) {
-            if (++marks > CombiningRuns::MaxMarks) {
-                result += html.midRef(copied, i - copied);
-                copied = end;
-                ++*removed;
-            }
-        } else {
-            marks = 0;
-        }
-        i = end;
-    }
-    if (copied == 0)
-        return html;
-    result += html.midRef(copied);
-    return result;
-}
-
 qint64 breakCharacters(const QString &html)
 {
     qint64 count = 0;
@@ -282,10 +236,21 @@ bool giveStyleSheet(QTextDocument *document, const QTextDocument &parsed)
 
 } // namespace
 
-HtmlMarkup::HtmlMarkup(const QString &markup)
+HtmlMarkup::HtmlMarkup(const QString &whole, Extent extent)
 {
+    // The end of markup read so far may cut a reference short, which counts
+    // as its characters: it is left to the markup that follows.
+    QStringRef markup(&whole);
+    if (extent == ReadSoFar) {
+        const int reference = whole.lastIndexOf(QLatin1Char('&'));
+        if (reference >= 0 && whole.size() - reference <= LongestReference
+            && whole.indexOf(QLatin1Char(';'), reference) < 0) {
+            markup = whole.leftRef(reference);
+            m_followingTail = whole.mid(reference);
+        }
+    }
     const QString html = HtmlTableSpans::clamped(
-        markupWithBoundedMarks(boundedLineHeights(storableMarkup(markup)), &m_removedMarks));
+            HtmlMarkRuns::bounded(boundedLineHeights(storableMarkup(markup.toString())), &m_removedMarks));
     QSet<int> costlyTables;
     scan(html, {}, &costlyTables);
     // Tables found to cost too much are flattened whole on a second pass.
@@ -447,25 +412,24 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         textStart = i;
         if (html.midRef(i, 3) == QLatin1String("!--")) {
             i = html.indexOf(QLatin1String("-->"), i + 3);
-            if (i < 0)
+            // Qt takes all that follows a comment left open for the comment.
+            if (i < 0) {
+                textStart = html.size();
                 break;
+            }
             textStart = i;
             continue;
         }
-        const bool closing = i < html.size() && html.at(i) == QLatin1Char('/');
-        const int nameStart = closing ? i + 1 : i;
-        int nameEnd = nameStart;
-        while (nameEnd < html.size() && (html.at(nameEnd).isLetterOrNumber() || html.at(nameEnd) == QLatin1Char('-')
-                                         || html.at(nameEnd) == QLatin1Char(':')))
-            ++nameEnd;
-        if (nameEnd == nameStart || !html.at(nameStart).isLetter())
-            continue;
-        const QString name = html.mid(nameStart, nameEnd - nameStart).toLower();
-        const int end = tagEnd(html, nameEnd);
+        const HtmlTags::TagName tag = HtmlTags::tagName(html, tagStart);
+        const bool closing = tag.closing;
+        const QString name = HtmlTags::lowerName(html, tag);
+        const int end = tagEnd(html, tag.end);
         if (end < 0)
             break;
         i = end + 1;
         textStart = i;
+        if (name.isEmpty())
+            continue;
 
         const int tables = openCount.value(QStringLiteral("table")) + (!closing && name == QLatin1String("table"));
         if (tables == 1 && !closing && name == QLatin1String("table")) {
@@ -550,8 +514,9 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         }
         if (html.at(end - 1) == QLatin1Char('/'))
             continue;
-        if (name == QLatin1String("script") || name == QLatin1String("style")) {
-            // Their text is no markup: it runs to their end tag.
+        if (name == QLatin1String("script") || name == QLatin1String("style") || name == QLatin1String("title")) {
+            // Their text is no markup and no text of the document: it runs
+            // to their end tag.
             const int close = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
             if (close < 0)
                 break;

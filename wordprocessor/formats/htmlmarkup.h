@@ -33,7 +33,10 @@ class HtmlMarkup
     Q_DECLARE_TR_FUNCTIONS(HtmlMarkup)
 
 public:
-    explicit HtmlMarkup(const QString &html);
+    // Markup that is all there is, or the start of markup being read, which
+    // may end in the middle of a reference.
+    enum Extent { Whole, ReadSoFar };
+    explicit HtmlMarkup(const QString &html, Extent extent = Whole);
 
     // How many tables may stand in one another, whatever path makes them:
     // Qt's layout of a deeper one takes seconds to minutes.
@@ -60,7 +63,7 @@ public:
 
     // How many combining marks past their bound (CombiningRuns) the markup
     // leaves out.
-    int removedMarks() const { return m_removedMarks; }
+    qint64 removedMarks() const { return m_removedMarks; }
 
     // Imports the markup at the cursor, as one insertHtml() would, piece by
     // piece; `between` runs after every piece but the last. The head's
@@ -90,7 +93,7 @@ private:
     qint64 m_cells = 0;
     qint64 m_lines = 0;
     bool m_cut = false;
-    int m_removedMarks = 0;
+    qint64 m_removedMarks = 0;
     // The end of the last piece counted after the cut, where a reference
     // may go on into the next.
     QString m_followingTail;

@@ -9,11 +9,6 @@ namespace {
 // block elements are shorter.
 constexpr int LongestName = 16;
 
-bool isNameCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char(':');
-}
-
 } // namespace
 
 bool HtmlParagraphWatch::sawLongStretch(const QString &html)
@@ -25,6 +20,26 @@ bool HtmlParagraphWatch::sawLongStretch(const QString &html)
         m_stretchStart = at;
     };
     while (m_position < n) {
+        // A tag's attributes hold no tags, as the markup is scanned: what
+        // looks like one in a quoted value, or after a tag with no name,
+        // ends no stretch.
+        if (m_inTag) {
+            int i = m_position;
+            for (; i < n; ++i) {
+                const QChar c = html.at(i);
+                if (!m_quote.isNull()) {
+                    if (c == m_quote)
+                        m_quote = QChar();
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    m_quote = c;
+                } else if (c == QLatin1Char('>')) {
+                    break;
+                }
+            }
+            m_position = qMin(n, i + 1);
+            m_inTag = i == n;
+            continue;
+        }
         if (!m_closer.isEmpty()) {
             const int close = html.indexOf(m_closer, m_position, Qt::CaseInsensitive);
             if (close < 0) {
@@ -49,17 +64,18 @@ bool HtmlParagraphWatch::sawLongStretch(const QString &html)
             m_position = open + 4;
             continue;
         }
-        const bool closing = html.at(open + 1) == QLatin1Char('/');
-        const int nameStart = open + (closing ? 2 : 1);
-        int nameEnd = nameStart;
-        while (nameEnd < n && isNameCharacter(html.at(nameEnd)))
-            ++nameEnd;
-        const QString name = html.mid(nameStart, nameEnd - nameStart).toLower();
+        const HtmlTags::TagName tag = HtmlTags::tagName(html, open);
+        const bool closing = tag.closing;
+        // A name that may go on past what has been read is taken for no
+        // block's: the stretch goes on, which at worst makes a look sooner.
+        const QString name = tag.end < n ? HtmlTags::lowerName(html, tag) : QString();
         if (HtmlTags::isBlockElement(name) || (!closing && name == QLatin1String("body")))
             endStretch(open);
         else if (!closing && (name == QLatin1String("script") || name == QLatin1String("style")))
             m_closer = QLatin1String("</") + name;
-        m_position = qMax(nameEnd, open + 1);
+        m_inTag = true;
+        m_quote = QChar();
+        m_position = qMax(tag.end, open + 1);
     }
     if (n - m_stretchStart > DocumentCapacity::MaxParagraphLength)
         m_long = true;

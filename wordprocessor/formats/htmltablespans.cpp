@@ -165,15 +165,10 @@ QString HtmlTableSpans::clamped(const QString &html)
                 break;
             continue;
         }
-        const bool closing = i < html.size() && html.at(i) == QLatin1Char('/');
-        const int nameStart = closing ? i + 1 : i;
-        int nameEnd = nameStart;
-        while (nameEnd < html.size() && html.at(nameEnd).isLetterOrNumber())
-            ++nameEnd;
-        if (nameEnd == nameStart)
-            continue;
-        const QString name = html.mid(nameStart, nameEnd - nameStart).toLower();
-        const int end = tagEnd(html, nameEnd);
+        const HtmlTags::TagName tag = HtmlTags::tagName(html, i - 1);
+        const bool closing = tag.closing;
+        const QString name = HtmlTags::lowerName(html, tag);
+        const int end = tagEnd(html, tag.end);
         if (end < 0)
             break;
         i = end + 1;
@@ -197,7 +192,7 @@ QString HtmlTableSpans::clamped(const QString &html)
             Table &table = open.last();
             if (table.rows == 0)
                 table.rows = 1;
-            table.cells.append(readCell(html, nameEnd, end, table.rows - 1));
+            table.cells.append(readCell(html, tag.end, end, table.rows - 1));
         }
     }
     // A table left open ends with the markup.

@@ -21,9 +21,23 @@ bool ParagraphHold::isFull() const
 
 int ParagraphHold::take(QStringView text)
 {
+    return follow(text, nullptr);
+}
+
+QString ParagraphHold::keep(QStringView text)
+{
+    QString kept;
+    follow(text, &kept);
+    return kept;
+}
+
+int ParagraphHold::follow(QStringView text, QString *kept)
+{
     const char16_t *units = text.utf16();
     const int n = int(text.size());
     int held = n;
+    // Where the stretch of text still to be copied into *kept starts.
+    int copyFrom = 0;
     for (int i = 0; i < n;) {
         uint code = units[i];
         int length = 1;
@@ -44,11 +58,17 @@ int ParagraphHold::take(QStringView text)
                 m_heldBack += length;
             else
                 ++m_heldBackMarks;
+        } else if (kept && !counted) {
+            kept->append(QStringView(units + copyFrom, i - copyFrom));
+            copyFrom = i + length;
+            ++m_heldBackMarks;
         }
         if (counted)
             m_length += length;
         i += length;
     }
+    if (kept)
+        kept->append(QStringView(units + copyFrom, qMax(0, held - copyFrom)));
     return held;
 }
 
@@ -61,9 +81,12 @@ void ParagraphHold::setCounts(QTextBlock block) const
 {
     if (!block.isValid() || (m_heldBack == 0 && m_heldBackMarks == 0))
         return;
+    // Marks alone left out leave the paragraph's length what it holds.
     QTextBlockFormat format;
-    format.setProperty(HeldBackProperty, m_heldBack);
-    format.setProperty(HeldBackMarksProperty, m_heldBackMarks);
+    if (m_heldBack > 0)
+        format.setProperty(HeldBackProperty, m_heldBack);
+    if (m_heldBackMarks > 0)
+        format.setProperty(HeldBackMarksProperty, m_heldBackMarks);
     QTextCursor(block).mergeBlockFormat(format);
 }
 

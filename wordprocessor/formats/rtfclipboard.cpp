@@ -1,5 +1,7 @@
 #include "formats/rtfclipboard.h"
 
+#include "formats/documentfile.h"
+
 #include <QMimeData>
 
 #include <cstring>
@@ -10,6 +12,11 @@ namespace {
 
 const QString rtfMimeType = QStringLiteral("text/rtf");
 constexpr unsigned long StreamBlockSize = 4096;
+// The most RTF taken from the clipboard: as much as the largest text file
+// the program opens. A stream need never end; what it gives is counted
+// before it is held, and more than this is refused whole, since RTF cut
+// short reads as another document.
+constexpr qint64 MaxRtfSize = DocumentFile::MaxTextSize;
 
 } // namespace
 
@@ -89,8 +96,10 @@ QVariant Clipboard::convertToMime(const QString &mimeType, IDataObject *pDataObj
     QByteArray data;
     if (medium.tymed == TYMED_HGLOBAL && medium.hGlobal) {
         const std::size_t size = GlobalSize(medium.hGlobal);
-        data = QByteArray(static_cast<const char *>(GlobalLock(medium.hGlobal)), int(size));
-        GlobalUnlock(medium.hGlobal);
+        if (size <= std::size_t(MaxRtfSize)) {
+            data = QByteArray(static_cast<const char *>(GlobalLock(medium.hGlobal)), int(size));
+            GlobalUnlock(medium.hGlobal);
+        }
     } else if (medium.tymed == TYMED_ISTREAM && medium.pstm) {
         medium.pstm->Seek(0, STREAM_SEEK_SET, nullptr);
         char block[StreamBlockSize];
@@ -100,6 +109,10 @@ QVariant Clipboard::convertToMime(const QString &mimeType, IDataObject *pDataObj
             // or an empty read ends the data.
             if (FAILED(medium.pstm->Read(block, StreamBlockSize, &read)) || read == 0)
                 break;
+            if (data.size() + qint64(read) > MaxRtfSize) {
+                data.clear();
+                break;
+            }
             data.append(block, int(read));
             if (read < StreamBlockSize)
                 break;

@@ -6,7 +6,9 @@
 namespace RTF {
 
 // Carries "text/rtf" to and from the Windows clipboard format "Rich Text
-// Format", byte for byte, without looking into the RTF.
+// Format", byte for byte, without looking into the RTF. What comes from the
+// clipboard is taken only up to the size of the largest text file the
+// program opens; more gives nothing.
 class Clipboard : public Platform::WinMime
 {
 public:

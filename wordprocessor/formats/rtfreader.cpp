@@ -350,8 +350,7 @@ void RtfReader::readData(QIODevice *device)
     }
     flushSurrogate();
     flushText();
-    if (paragraph->isFull())
-        paragraph->markHeldBack(cursor);
+    paragraph->markHeldBack(cursor);
     openFootnotes.clear();
     notes->appendTo(cursor);
     cursor.endEditBlock();
@@ -454,17 +453,25 @@ void RtfReader::hold(const QString &text)
         int end = from;
         while (end < n && !UnicodeText::isParagraphBreak(text.at(end)))
             ++end;
-        pendingText += text.midRef(from, paragraph->take(QStringView(text).mid(from, end - from)));
+        pendingText += paragraph->keep(QStringView(text).mid(from, end - from));
         if (end == n)
             return;
-        if (paragraph->isFull()) {
-            endHeldParagraph();
-            if (cutShort)
-                return;
-        }
+        endParagraphCounts();
+        if (cutShort)
+            return;
         pendingText += text.at(end);
         paragraph->start();
         from = end + 1;
+    }
+}
+
+void RtfReader::endParagraphCounts()
+{
+    if (paragraph->isFull()) {
+        endHeldParagraph();
+    } else if (paragraph->heldBackMarks() > 0) {
+        flushText();
+        paragraph->markHeldBack(cursor);
     }
 }
 
@@ -566,8 +573,7 @@ void RtfReader::endBlock(int)
     flushSurrogate();
     pendingCells = 0;
     blockOpen = false;
-    if (paragraph->isFull())
-        endHeldParagraph();
+    endParagraphCounts();
 }
 
 void RtfReader::endCell(int)
@@ -603,8 +609,7 @@ void RtfReader::endFootnote()
     flushSurrogate();
     pendingCells = 0;
     flushText();
-    if (paragraph->isFull())
-        paragraph->markHeldBack(cursor);
+    paragraph->markHeldBack(cursor);
     notes->end(cursor);
     if (!interruptedParagraphs.empty()) {
         *paragraph = interruptedParagraphs.back();

@@ -92,6 +92,9 @@ private:
     // Adds the text to what goes in, as much of each paragraph as a
     // document keeps.
     void hold(const QString &text);
+    // A paragraph has ended: it is given the counts of what was not held
+    // of it, and one held in part ends the read (endHeldParagraph()).
+    void endParagraphCounts();
     // A paragraph held in part has ended: the rest of the file is left out
     // with it, unless the paragraph is a note's, which goes after the text.
     void endHeldParagraph();

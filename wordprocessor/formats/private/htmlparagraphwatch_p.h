@@ -25,6 +25,10 @@ private:
     // What ends the comment, script or style sheet at m_position; empty
     // outside them.
     QString m_closer;
+    // Whether m_position is in a tag, after its name, and the quote its
+    // attribute value is open in.
+    bool m_inTag = false;
+    QChar m_quote;
     bool m_long = false;
 };
 

@@ -21,6 +21,49 @@ inline bool isBlockElement(const QString &name)
     return false;
 }
 
+// Where the name of a tag stands, and whether it ends an element.
+struct TagName
+{
+    int start = 0;
+    int end = 0;
+    bool closing = false;
+};
+
+// The name of the tag whose '<' stands at `open`, read as Qt's importer
+// reads it: white space may come before a start tag's name (not an end
+// tag's), and the name is all up to white space, '<', '>', '=' or "/>".
+// Such a tag with no name is one still: Qt leaves it out up to its '>'.
+// Every scanner of markup reads names so, for it to find the elements Qt
+// makes: a "< td>" with a span of a million columns is a cell.
+inline TagName tagName(const QString &html, int open)
+{
+    const int n = html.size();
+    TagName name;
+    int i = open + 1;
+    name.closing = i < n && html.at(i) == QLatin1Char('/');
+    if (name.closing) {
+        ++i;
+    } else {
+        while (i < n && html.at(i).isSpace())
+            ++i;
+    }
+    name.start = i;
+    for (; i < n; ++i) {
+        const QChar c = html.at(i);
+        if (c.isSpace() || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('=')
+            || (c == QLatin1Char('/') && i + 1 < n && html.at(i + 1) == QLatin1Char('>')))
+            break;
+    }
+    name.end = i;
+    return name;
+}
+
+// The name in lower case.
+inline QString lowerName(const QString &html, const TagName &name)
+{
+    return html.mid(name.start, name.end - name.start).toLower();
+}
+
 // The end of the tag whose attributes start at `from` (the position after
 // its name): the position of its '>', quoted attribute values passed over;
 // -1 when the text ends first.

@@ -1,6 +1,7 @@
 #ifndef YAVO_PARAGRAPHHOLD_P_H
 #define YAVO_PARAGRAPHHOLD_P_H
 
+#include <QString>
 #include <QStringView>
 #include <QTextBlock>
 #include <QTextFormat>
@@ -35,6 +36,15 @@ public:
     // whole or not at all.
     int take(QStringView text);
 
+    // What of `text`, in which no paragraph ends, is held, for a reader that
+    // copies it: what take() holds, without the combining marks past their
+    // bound, which are only counted. A paragraph of a letter and millions
+    // of marks is held as a letter and its first marks.
+    QString keep(QStringView text);
+
+    // The combining marks past their bound counted and not held.
+    qint64 heldBackMarks() const { return m_heldBackMarks; }
+
     // Whether the paragraph has gone past what a document keeps: nothing
     // more of it is held.
     bool isFull() const;
@@ -56,6 +66,7 @@ public:
     void finish();
 
 private:
+    int follow(QStringView text, QString *kept);
     void setCounts(QTextBlock block) const;
 
     QTextBlock m_block;
