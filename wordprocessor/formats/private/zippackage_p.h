@@ -19,11 +19,11 @@ class PartCount;
 // The one place where the DOCX and ODT formats touch the zip container.
 //
 // Reading: open() takes the directory of an archive (a sequential device is
-// copied first); entry() inflates one entry whole (for small parts), and
-// readXmlEntries() streams XML entries in pieces; both refuse entries whose declared
-// size is beyond what a text document needs, never inflating past the
-// declared size, and checking the CRC, so that a truncated, damaged or
-// hostile archive is reported instead of read as garbage.
+// copied first); entry() gives one (small) entry whole, and readXmlEntries()
+// gives XML entries to a reader in pieces. Both inflate in pieces, refuse
+// entries whose declared size is beyond what a text document needs, never
+// inflate past the declared size, and check the CRC, so that a truncated,
+// damaged or hostile archive is reported instead of read as garbage.
 //
 // Writing: addEntry() collects entries in memory; save() builds the whole
 // archive in a buffer first and then copies it to the device with checked
