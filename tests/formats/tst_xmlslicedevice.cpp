@@ -95,6 +95,7 @@ class TestXmlSliceDevice : public QObject
 private slots:
     void readsAsWhole_data();
     void readsAsWhole();
+    void readsRandomDocumentsAsWhole();
 };
 
 void TestXmlSliceDevice::readsAsWhole_data()
@@ -163,6 +164,46 @@ void TestXmlSliceDevice::readsAsWhole()
         QCOMPARE(reading.markup, expected.markup);
         QCOMPARE(reading.error, expected.error);
         QVERIFY2(reading.longest <= (longest ? longest : expected.longest), qPrintable(QString::number(reading.longest)));
+    }
+}
+
+// Documents put together from pieces of markup and text at random, a fixed
+// seed for each: sliced, they read as they read whole.
+void TestXmlSliceDevice::readsRandomDocumentsAsWhole()
+{
+    const QVector<QByteArray> pieces = {
+        "word ", "   ", "\r\n", "x", "ಕ", "\xF0\x9D\x90\x80", "&amp;", "&#x0C95;", "&lt;", ";", "]", "]]", "'", "\"",
+        "<!-- a <b> ' - -->", "<?pi x > ' ?>", "<![CDATA[ ]] > <c> ]]>", "<e a='>' b=\"'\"/>", "<e>text</e>", "<!---->",
+        ">"};
+    QRandomGenerator random(51);
+    for (int document = 0; document < 300; ++document) {
+        QByteArray xml = document % 3 ? "<?xml version=\"1.0\"?><r>" : "<r>";
+        const int count = random.bounded(1, 60);
+        int depth = 0;
+        for (int i = 0; i < count; ++i) {
+            const int pick = random.bounded(pieces.size() + 2);
+            if (pick < pieces.size())
+                xml += pieces.at(pick);
+            else if (pick == pieces.size() && ++depth)
+                xml += "<e>";
+            else if (depth > 0 && depth--)
+                xml += "</e>";
+        }
+        xml += QByteArray("</e>").repeated(depth) + "</r>";
+        QXmlStreamReader whole(xml);
+        const Reading expected = readAll(whole);
+        PieceDevice source(xml, quint32(document));
+        XmlSliceDevice slices(&source, 4);
+        QXmlStreamReader reader(&slices);
+        const Reading reading = readAll(reader);
+        QVERIFY2(reading.error == expected.error, xml.constData());
+        QVERIFY2(reading.markup == expected.markup, xml.constData());
+        if (expected.error.isEmpty()) {
+            QVERIFY2(reading.text == expected.text, xml.constData());
+            QVERIFY2(reading.textWithoutSpace == expected.textWithoutSpace, xml.constData());
+        } else {
+            QVERIFY2(reading.text.startsWith(expected.text), xml.constData());
+        }
     }
 }
 
