@@ -96,6 +96,7 @@ private slots:
     void refusesDamagedOrHostileEntries();
     void streamsXmlEntries_data();
     void streamsXmlEntries();
+    void entryChangedWhileParsed();
     void readsSequentialDevice();
     void readsArchivesOfOtherTools_data();
     void readsArchivesOfOtherTools();
@@ -209,6 +210,26 @@ void TestZipPackage::streamsXmlEntries()
     QCOMPARE(streamed.error, whole.errorString());
     QCOMPARE(streamed.text, text);
     QCOMPARE(streamed.paragraphs, DocumentLimits::countElements(xml, "p"));
+}
+
+void TestZipPackage::entryChangedWhileParsed()
+{
+    // Checked whole before it is parsed, the entry changes under the
+    // parser: a file written over while it is read.
+    QByteArray zip = archive({{"part.xml", "<d>" + QByteArray(200000, 'x') + "</d>"}}, ZipPackage::Stored);
+    QBuffer buffer(&zip);
+    buffer.open(QIODevice::ReadOnly);
+    ZipPackage package;
+    QVERIFY(package.open(&buffer));
+    QXmlStreamReader xml;
+    const bool read = package.readXmlEntries({"part.xml"}, xml, nullptr, [&]() {
+        zip[150000] = 'y';
+        while (!xml.atEnd())
+            xml.readNext();
+    });
+    QVERIFY(!read);
+    QCOMPARE(package.status(), ZipPackage::CorruptEntry);
+    QCOMPARE(package.errorString(), QStringLiteral("The archive is damaged."));
 }
 
 void TestZipPackage::readsSequentialDevice()
