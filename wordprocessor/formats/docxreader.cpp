@@ -649,7 +649,7 @@ void DocxReader::readText()
         if (m_xml.isCharacters()) {
             if (preserve || !m_xml.isWhitespace())
                 text += m_xml.text();
-            // A surrogate pair goes in whole.
+            // A long text goes in as it comes, a surrogate pair whole.
             if (text.size() >= TextSlice) {
                 const int whole = text.size() - (text.at(text.size() - 1).isHighSurrogate() ? 1 : 0);
                 insertText(text.left(whole));
