@@ -387,12 +387,16 @@ void BM_RtfSingleParagraph(benchmark::State &state)
          QMessageBox::Yes);
 }
 
-// Argument: megabytes the paragraph's part inflates to, in runs of words.
+// Arguments: megabytes the paragraph's part inflates to; 0 for runs of
+// words, 1 for one text of words in one run.
 void BM_DocxSingleParagraph(benchmark::State &state)
 {
-    const QByteArray runs = QByteArray("<w:r><w:t xml:space=\"preserve\">ಕನ್ನಡ words </w:t></w:r>")
-                                    .repeated(int(state.range(0) * MegaByte / 60));
-    const QString name = QStringLiteral("paragraph-%1.docx").arg(state.range(0));
+    const bool oneText = state.range(1) == 1;
+    const QByteArray runs = oneText
+            ? "<w:r><w:t>" + QByteArray("ಕನ್ನಡ words ").repeated(int(state.range(0) * MegaByte / 22)) + "</w:t></w:r>"
+            : QByteArray("<w:r><w:t xml:space=\"preserve\">ಕನ್ನಡ words </w:t></w:r>")
+                      .repeated(int(state.range(0) * MegaByte / 60));
+    const QString name = QStringLiteral("paragraph-%1-%2.docx").arg(state.range(0)).arg(state.range(1));
     const QString path = QFile::exists(workDir->filePath(name)) ? workDir->filePath(name)
             : makeFile(name, OfficeTest::zip({{QStringLiteral("word/document.xml"),
                                                "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas."
@@ -401,11 +405,14 @@ void BM_DocxSingleParagraph(benchmark::State &state)
     open(state, path, QMessageBox::Yes);
 }
 
-// Argument: megabytes the paragraph's part inflates to, in spans of words.
+// Arguments: megabytes the paragraph's part inflates to; 0 for spans of
+// words, 1 for one text of words.
 void BM_OdtSingleParagraph(benchmark::State &state)
 {
-    const QByteArray spans = QByteArray("<text:span>ಕನ್ನಡ words</text:span> ").repeated(int(state.range(0) * MegaByte / 41));
-    const QString name = QStringLiteral("paragraph-%1.odt").arg(state.range(0));
+    const QByteArray spans = state.range(1) == 1
+            ? QByteArray("ಕನ್ನಡ words ").repeated(int(state.range(0) * MegaByte / 22))
+            : QByteArray("<text:span>ಕನ್ನಡ words</text:span> ").repeated(int(state.range(0) * MegaByte / 41));
+    const QString name = QStringLiteral("paragraph-%1-%2.odt").arg(state.range(0)).arg(state.range(1));
     const QString path = QFile::exists(workDir->filePath(name)) ? workDir->filePath(name)
             : makeFile(name, OfficeTest::zip({{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
                                               {QStringLiteral("content.xml"),
@@ -437,7 +444,7 @@ BENCHMARK(BM_HtmlParagraphs500k)->UseManualTime()->Iterations(1)->Unit(benchmark
 
 BENCHMARK(BM_HtmlSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RtfSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DocxSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OdtSingleParagraph)->Arg(100)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocxSingleParagraph)->Args({100, 0})->Args({100, 1})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdtSingleParagraph)->Args({100, 0})->Args({100, 1})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 YAVO_APP_BENCHMARK_MAIN(workDir)

@@ -16,6 +16,8 @@ private slots:
     void budget();
     void countElements_data();
     void countElements();
+    void countsInPieces_data();
+    void countsInPieces();
 };
 
 void TestDocumentLimits::budget_data()
@@ -69,6 +71,47 @@ void TestDocumentLimits::countElements()
     QFETCH(QByteArray, localName);
     QFETCH(int, count);
     QCOMPARE(DocumentLimits::countElements(xml, localName.constData()), qint64(count));
+}
+
+void TestDocumentLimits::countsInPieces_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("depthLimit");
+    QTest::addColumn<bool>("tooDeep");
+
+    QTest::newRow("nested") << QByteArray("<a><w:b x='>'><c/></w:b><d></d></a>") << 2 << false;
+    QTest::newRow("three deep") << QByteArray("<a><b><c>x</c></b></a>") << 2 << true;
+    QTest::newRow("tags in a comment") << QByteArray("<a><!-- <b><c> --><p/></a>") << 1 << false;
+    // Looked for from its '!' on, the end of a comment may overlap its start.
+    QTest::newRow("short comment") << QByteArray("<a><!--><b></a>") << 1 << true;
+    QTest::newRow("tags in character data") << QByteArray("<a><![CDATA[<b><c>]]]></a>") << 1 << false;
+    QTest::newRow("tags in an instruction") << QByteArray("<?xml version='1.0'?><a><?p <b><c>?></a>") << 1 << false;
+    QTest::newRow("declaration") << QByteArray("<!DOCTYPE a><a><b/></a>") << 1 << false;
+    QTest::newRow("quoted markers") << QByteArray("<a t=\"<b>\" u='/'><p:p>") << 1 << true;
+    QTest::newRow("cut off") << QByteArray("<a><b><c") << 2 << false;
+}
+
+void TestDocumentLimits::countsInPieces()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(int, depthLimit);
+    QFETCH(bool, tooDeep);
+    QCOMPARE(DocumentLimits::nestsDeeperThan(xml, depthLimit), tooDeep);
+    const qint64 paragraphs = DocumentLimits::countElements(xml, "p");
+    // Cut anywhere, and byte by byte: what comes in pieces counts as what
+    // comes whole.
+    for (int cut = 0; cut <= xml.size(); ++cut) {
+        DocumentLimits::NestingGauge gauge(depthLimit);
+        DocumentLimits::ElementCounter counter("p");
+        gauge.add(xml.constData(), cut);
+        counter.add(xml.constData(), cut);
+        for (int i = cut; i < xml.size(); ++i) {
+            gauge.add(xml.constData() + i, 1);
+            counter.add(xml.constData() + i, 1);
+        }
+        QCOMPARE(gauge.exceeded(), tooDeep);
+        QCOMPARE(counter.count(), paragraphs);
+    }
 }
 
 YAVO_TEST_GUILESS_MAIN(TestDocumentLimits)

@@ -12,9 +12,14 @@
 #include "formats/rtfreader.h"
 #include "formats/textadmission.h"
 #include "htmlmarkruns_p.h"
+#include "xmlslicedevice_p.h"
+
+#include <QBuffer>
 
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
@@ -409,8 +414,14 @@ void TestLongParagraphs::office_data()
     QTest::newRow("docx, one run") << QByteArray("docx") << QByteArray("word ") << QStringLiteral("word ");
     QTest::newRow("docx, many runs") << QByteArray("docx") << QByteArray("</w:t></w:r><w:r><w:t>word ")
                                      << QStringLiteral("word ");
+    QTest::newRow("docx, letters beyond the basic plane")
+            << QByteArray("docx") << QByteArray("\xF0\x9D\x90\x80\xE0\xB2\x95 ") << QString::fromUtf8("\xF0\x9D\x90\x80\xE0\xB2\x95 ");
+    QTest::newRow("flat odt, spans") << QByteArray("fodt") << QByteArray("<text:span>ab</text:span>c")
+                                     << QStringLiteral("abc");
+    QTest::newRow("flat odt, one text") << QByteArray("fodt") << QByteArray("word ") << QStringLiteral("word ");
     QTest::newRow("odt, spans") << QByteArray("odt") << QByteArray("<text:span>ab</text:span>c")
                                 << QStringLiteral("abc");
+    QTest::newRow("odt, one text") << QByteArray("odt") << QByteArray("word ") << QStringLiteral("word ");
 }
 
 void TestLongParagraphs::office()
@@ -422,30 +433,39 @@ void TestLongParagraphs::office()
     const int repeats = int(4 * MegaByte / unit.size());
     const QByteArray paragraph = unit.repeated(repeats);
     QTextDocument document;
-    QString error;
+    QBuffer file;
+    std::unique_ptr<FormatReader> reader;
     if (format == "docx") {
         const QByteArray body = "<w:p><w:r><w:t>before</w:t></w:r></w:p><w:p><w:r><w:t>" + paragraph
                 + "</w:t></w:r></w:p><w:p><w:r><w:t>after</w:t></w:r></w:p>";
-        error = OfficeTest::read<DocxReader>(
-                OfficeTest::zip({{QStringLiteral("word/document.xml"),
-                                  "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
-                                  "wordprocessingml/2006/main\"><w:body>" + body + "</w:body></w:document>"}}),
-                &document);
+        file.setData(OfficeTest::zip({{QStringLiteral("word/document.xml"),
+                                       "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                                       "wordprocessingml/2006/main\"><w:body>" + body + "</w:body></w:document>"}}));
+        reader = std::make_unique<DocxReader>();
     } else {
-        error = OfficeTest::read<OdtReader>(
-                "<?xml version=\"1.0\"?><office:document "
+        const QByteArray content = "<?xml version=\"1.0\"?><office:document "
                 "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
                 "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
                 "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
                 "<text:p>before</text:p><text:p>" + paragraph + "</text:p><text:p>after</text:p>"
-                "</office:text></office:body></office:document>",
-                &document);
+                "</office:text></office:body></office:document>";
+        file.setData(format == "fodt" ? content
+                                      : OfficeTest::zip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+                                                         {QStringLiteral("content.xml"), content}}));
+        reader = std::make_unique<OdtReader>();
     }
-    QCOMPARE(error, QString());
+    file.open(QIODevice::ReadOnly);
+    reader->cursor = QTextCursor(&document);
+    reader->readData(&file);
+    QCOMPARE(reader->errorText, QString());
     // What the reader held of the long paragraph shows it too long, and
     // no more.
     QVERIFY2(document.characterCount() < 2 * DocumentCapacity::MaxParagraphLength,
              qPrintable(QString::number(document.characterCount())));
+    // It took the text in slices, never the paragraph whole.
+    const int textHeld = format == "docx" ? static_cast<DocxReader *>(reader.get())->textHeld()
+                                          : static_cast<OdtReader *>(reader.get())->textHeld();
+    QVERIFY2(textHeld <= 4 * XmlSliceDevice::SliceSize, qPrintable(QString::number(textHeld)));
 
     const QString reasons = cutReasons(&document);
     QCOMPARE(document.toPlainText(), QStringLiteral("before"));

@@ -1,9 +1,11 @@
 #include "testmain.h"
 
+#include "documentlimits_p.h"
 #include "zippackage_p.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -45,6 +47,42 @@ ZipPackage::Status readEntry(const QByteArray &zip, const QString &name, QByteAr
     return package.status();
 }
 
+// Streams the entry to an XML reader that reads it through, as the
+// document readers do: the text it read, the paragraphs counted first,
+// and whether it got to read at all.
+struct XmlRead
+{
+    ZipPackage::Status status = ZipPackage::NotAnArchive;
+    QString error;
+    QString text;
+    qint64 paragraphs = -1;
+    bool parsed = false;
+};
+
+XmlRead readXmlEntry(const QByteArray &zip, const QString &name)
+{
+    XmlRead result;
+    QBuffer buffer;
+    buffer.setData(zip);
+    buffer.open(QIODevice::ReadOnly);
+    ZipPackage package;
+    if (!package.open(&buffer))
+        return result;
+    QXmlStreamReader xml;
+    DocumentLimits::PartCount count{"p"};
+    package.readXmlEntries({name}, xml, &count, [&]() {
+        result.parsed = true;
+        result.paragraphs = count.paragraphs();
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::Characters)
+                result.text += xml.text();
+        }
+    });
+    result.status = package.status();
+    result.error = package.errorString();
+    return result;
+}
+
 } // namespace
 
 class TestZipPackage : public QObject
@@ -56,6 +94,9 @@ private slots:
     void roundTrip();
     void refusesDamagedOrHostileEntries_data();
     void refusesDamagedOrHostileEntries();
+    void streamsXmlEntries_data();
+    void streamsXmlEntries();
+    void entryChangedWhileParsed();
     void readsSequentialDevice();
     void readsArchivesOfOtherTools_data();
     void readsArchivesOfOtherTools();
@@ -128,6 +169,67 @@ void TestZipPackage::refusesDamagedOrHostileEntries()
     QFETCH(QByteArray, zip);
     QFETCH(int, status);
     QCOMPARE(int(readEntry(zip, "part.xml")), status);
+    // Streamed, the entry is refused as it is whole, before any of it is
+    // parsed.
+    const XmlRead streamed = readXmlEntry(zip, "part.xml");
+    if (status != ZipPackage::NotAnArchive) {
+        QCOMPARE(int(streamed.status), status);
+        QCOMPARE(streamed.error, status == ZipPackage::EntryTooLarge ? DocumentLimits::tooLargeText()
+                                                                     : QStringLiteral("The archive is damaged."));
+    }
+    QVERIFY(!streamed.parsed);
+}
+
+void TestZipPackage::streamsXmlEntries_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<QByteArray>("xml");
+
+    // Larger than the pieces it is read in, and hardly compressible.
+    QByteArray words;
+    for (int i = 0; words.size() < 400000; ++i)
+        words += "<p>" + QByteArray::number(i * 7919 % 100003, 36) + "</p> ";
+    const QByteArray document = "<?xml version=\"1.0\"?><d>" + words + "<p>" + QByteArray(300000, 'x') + "</p></d>";
+    QTest::newRow("stored") << int(ZipPackage::Stored) << document;
+    QTest::newRow("deflated") << int(ZipPackage::Deflated) << document;
+    QTest::newRow("bad xml") << int(ZipPackage::Deflated) << QByteArray("<d><p>a</d>");
+}
+
+void TestZipPackage::streamsXmlEntries()
+{
+    QFETCH(int, compression);
+    QFETCH(QByteArray, xml);
+    const XmlRead streamed = readXmlEntry(archive({{"part.xml", xml}}, ZipPackage::Compression(compression)), "part.xml");
+    QXmlStreamReader whole(xml);
+    QString text;
+    while (!whole.atEnd()) {
+        if (whole.readNext() == QXmlStreamReader::Characters)
+            text += whole.text();
+    }
+    QCOMPARE(streamed.status, whole.hasError() ? ZipPackage::CorruptEntry : ZipPackage::NoError);
+    QCOMPARE(streamed.error, whole.errorString());
+    QCOMPARE(streamed.text, text);
+    QCOMPARE(streamed.paragraphs, DocumentLimits::countElements(xml, "p"));
+}
+
+void TestZipPackage::entryChangedWhileParsed()
+{
+    // Checked whole before it is parsed, the entry changes under the
+    // parser: a file written over while it is read.
+    QByteArray zip = archive({{"part.xml", "<d>" + QByteArray(200000, 'x') + "</d>"}}, ZipPackage::Stored);
+    QBuffer buffer(&zip);
+    buffer.open(QIODevice::ReadOnly);
+    ZipPackage package;
+    QVERIFY(package.open(&buffer));
+    QXmlStreamReader xml;
+    const bool read = package.readXmlEntries({"part.xml"}, xml, nullptr, [&]() {
+        zip[150000] = 'y';
+        while (!xml.atEnd())
+            xml.readNext();
+    });
+    QVERIFY(!read);
+    QCOMPARE(package.status(), ZipPackage::CorruptEntry);
+    QCOMPARE(package.errorString(), QStringLiteral("The archive is damaged."));
 }
 
 void TestZipPackage::readsSequentialDevice()

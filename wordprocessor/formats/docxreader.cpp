@@ -15,6 +15,10 @@
 
 namespace {
 
+// Characters of a text element gathered before they go in: a text of
+// megabytes comes from the XML reader in slices and goes in as it comes.
+constexpr int TextSlice = 64 * 1024;
+
 // One indentation step (half an inch) in twentieths of a point.
 constexpr double TwipsPerIndent = 720.0;
 
@@ -218,7 +222,8 @@ void DocxReader::readPackage(ZipPackage &zip)
         return;
     }
     cursor.beginEditBlock();
-    if (!zip.readXmlEntries(parts, m_xml, [this](const QByteArray &bytes) { readXml(bytes); }))
+    DocumentLimits::PartCount count{"p"};
+    if (!zip.readXmlEntries(parts, m_xml, &count, [this, &count]() { readXml(count); }))
         errorText = zip.errorString();
     m_paragraph->finish();
     cursor.endEditBlock();
@@ -281,15 +286,15 @@ QString DocxReader::findPart(const ZipPackage &zip, const QString &part,
     return QString();
 }
 
-void DocxReader::readXml(const QByteArray &bytes)
+void DocxReader::readXml(const DocumentLimits::PartCount &count)
 {
     // Elements the reader passes over (runs in runs) would otherwise leave
     // a document nested a million deep empty, without a word.
-    if (DocumentLimits::nestsDeeperThan(bytes, DocumentLimits::MaxElementDepth)) {
+    if (count.nestsTooDeep()) {
         m_xml.raiseError(DocumentLimits::tooDeepText());
         return;
     }
-    if (!m_budget->takeParagraphs(DocumentLimits::countElements(bytes, "p"))) {
+    if (!m_budget->takeParagraphs(count.paragraphs())) {
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;
     }
@@ -329,6 +334,7 @@ void DocxReader::leave()
 
 void DocxReader::insertText(const QString &text)
 {
+    m_textHeld = qMax(m_textHeld, text.size());
     if (!m_budget->takeCharacters(text.size())) {
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;
@@ -643,6 +649,12 @@ void DocxReader::readText()
         if (m_xml.isCharacters()) {
             if (preserve || !m_xml.isWhitespace())
                 text += m_xml.text();
+            // A long text goes in as it comes, a surrogate pair whole.
+            if (text.size() >= TextSlice) {
+                const int whole = text.size() - (text.at(text.size() - 1).isHighSurrogate() ? 1 : 0);
+                insertText(text.left(whole));
+                text.remove(0, whole);
+            }
         } else if (m_xml.isStartElement()) {
             m_xml.skipCurrentElement();
         } else if (m_xml.isEndElement()) {

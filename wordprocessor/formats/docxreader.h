@@ -17,6 +17,7 @@ class ZipPackage;
 class ParagraphHold;
 namespace DocumentLimits {
 class Budget;
+class PartCount;
 }
 
 // Reads a word-processing package (.docx, and the text of a template or a
@@ -41,6 +42,10 @@ public:
     // The file suffixes of the packages it reads, in lower case.
     static QStringList suffixes();
 
+    // The longest text the reader held at once: what it took from the XML
+    // as one piece to put into the document.
+    int textHeld() const { return m_textHeld; }
+
 private:
     enum StyleKind { OtherStyle, ParagraphStyle, CharacterStyle };
 
@@ -63,7 +68,7 @@ private:
     QString mainPartByContentType(const ZipPackage &zip);
     QString findPart(const ZipPackage &zip, const QString &part,
                      const std::function<QString(const QXmlStreamReader &)> &pick);
-    void readXml(const QByteArray &bytes);
+    void readXml(const DocumentLimits::PartCount &count);
     void readStyles();
     void readStyle(QHash<QString, QStringList> &pending, QHash<StyleKind, QString> &defaults);
     void readDocument();
@@ -104,6 +109,7 @@ private:
     // The paragraph before was a drop cap: its letter begins this one.
     bool m_joinNext;
     int m_depth;
+    int m_textHeld = 0;
     int m_handDowns;
 };
 

@@ -6,6 +6,7 @@
 #include "private/paragraphhold_p.h"
 #include "private/tablelines_p.h"
 #include "private/xmlpart_p.h"
+#include "private/xmlslicedevice_p.h"
 #include "private/xmltext_p.h"
 #include "private/zippackage_p.h"
 
@@ -280,10 +281,11 @@ void OdtReader::readZip(QIODevice *device)
         errorText = DocumentLimits::tooLargeText();
         return;
     }
-    const bool read = zip.readXmlEntries(parts, m_xml, [this](const QByteArray &bytes) {
-        if (DocumentLimits::nestsDeeperThan(bytes, DocumentLimits::MaxElementDepth))
+    DocumentLimits::PartCount count{"p", "h"};
+    const bool read = zip.readXmlEntries(parts, m_xml, &count, [this, &count]() {
+        if (count.nestsTooDeep())
             m_xml.raiseError(DocumentLimits::tooDeepText());
-        else if (!m_budget->takeParagraphs(DocumentLimits::countElements(bytes, "p") + DocumentLimits::countElements(bytes, "h")))
+        else if (!m_budget->takeParagraphs(count.paragraphs()))
             m_xml.raiseError(DocumentLimits::tooLargeText());
         else
             readXml();
@@ -298,7 +300,7 @@ QString OdtReader::xmlFault(QIODevice *device)
     if (!zip.open(device))
         return tr("Unable to open archive.");
     QXmlStreamReader xml;
-    const bool wellFormed = zip.readXmlEntries(xmlParts(), xml, [&xml](const QByteArray &) {
+    const bool wellFormed = zip.readXmlEntries(xmlParts(), xml, nullptr, [&xml]() {
         while (!xml.atEnd())
             xml.readNext();
     });
@@ -333,7 +335,8 @@ bool OdtReader::readManifest(const ZipPackage &zip, const QString &name)
 
 void OdtReader::readFlat(QIODevice *device)
 {
-    m_xml.setDevice(device);
+    XmlSliceDevice slices(device);
+    m_xml.setDevice(&slices);
     readXml();
     if (m_xml.hasError())
         errorText = m_xml.errorString();
@@ -357,6 +360,7 @@ void OdtReader::leave()
 
 void OdtReader::insertText(const QString &text)
 {
+    m_textHeld = qMax(m_textHeld, text.size());
     if (!m_budget->takeCharacters(text.size())) {
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;

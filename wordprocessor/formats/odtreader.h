@@ -47,6 +47,10 @@ public:
     // formed (the parser's message). Empty when they are.
     static QString xmlFault(QIODevice *device);
 
+    // The longest text the reader held at once: what it took from the XML
+    // as one piece to put into the document.
+    int textHeld() const { return m_textHeld; }
+
 private:
     struct Style
     {
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<DocumentNotes> m_notes;
     bool m_mergeFirst;
     int m_depth;
+    int m_textHeld = 0;
     int m_handDowns;
     int m_tableDepth;
     qint64 m_tableCells;

@@ -2,6 +2,7 @@
 
 #include "private/documentlimits_p.h"
 #include "private/formatwriter_p.h"
+#include "private/xmlslicedevice_p.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -10,6 +11,8 @@
 #include <QtGui/private/qzipwriter_p.h>
 
 #include <zlib.h>
+
+#include <memory>
 
 // Reading does not go through Qt's zip reader: it trusts the sizes of the
 // archive's directory (a damaged compressed size makes it loop for ever, a
@@ -59,53 +62,159 @@ quint32 readUInt32(const char *p)
     return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8 | quint32(uchar(p[2])) << 16 | quint32(uchar(p[3])) << 24;
 }
 
-quint32 checksum(const QByteArray &data)
-{
-    uLong crc = crc32(0L, Z_NULL, 0);
-    const auto *bytes = reinterpret_cast<const Bytef *>(data.constData());
-    qint64 left = data.size();
-    // zlib takes the length as uInt: feed large buffers in slices.
-    while (left > 0) {
-        const uInt slice = uInt(qMin<qint64>(left, 1 << 30));
-        crc = crc32(crc, bytes, slice);
-        bytes += slice;
-        left -= slice;
-    }
-    return quint32(crc);
-}
+constexpr qint64 PieceSize = 64 * 1024;
 
-// Inflates raw deflate data that must give exactly `size` bytes; the output
-// grows with what the data really holds, never past `size`.
-bool inflateExactly(const QByteArray &compressed, quint32 size, QByteArray *out)
+// One entry's bytes, inflated in pieces as they are asked for: what it
+// holds at once is a piece of the archive and zlib's window, whatever the
+// entry's size. The entry is checked whole at its end: it must give
+// exactly its declared size (never more is inflated) and its CRC.
+class EntryStream
 {
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return false;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
-    stream.avail_in = uInt(compressed.size());
-    // One byte of room beyond the declared size shows data that goes on.
-    const qint64 limit = qint64(size) + 1;
-    QByteArray result;
-    int status;
-    for (;;) {
-        const int before = int(stream.total_out);
-        const int grown = int(qMin<qint64>(limit, qMax<qint64>(qint64(before) * 2, 64 * 1024)));
-        result.resize(grown);
-        stream.next_out = reinterpret_cast<Bytef *>(result.data() + before);
-        stream.avail_out = uInt(grown - before);
-        status = inflate(&stream, Z_FINISH);
-        const bool outputFull = stream.avail_out == 0 && (status == Z_OK || status == Z_BUF_ERROR);
-        if (!outputFull || grown == limit)
-            break;
+public:
+    EntryStream(QIODevice *archive, qint64 dataOffset, const DirectoryEntry &entry)
+        : m_archive(archive)
+        , m_offset(dataOffset)
+        , m_rawLeft(entry.compressedSize)
+        , m_size(entry.size)
+        , m_crc(entry.crc)
+        , m_deflated(entry.method == MethodDeflated)
+        , m_running(crc32(0L, Z_NULL, 0))
+    {
+        m_failed = m_deflated ? inflateInit2(&m_stream, -MAX_WBITS) != Z_OK : entry.compressedSize != entry.size;
+        m_zlib = m_deflated && !m_failed;
     }
-    const bool complete = status == Z_STREAM_END && stream.total_out == size;
-    inflateEnd(&stream);
-    if (!complete)
-        return false;
-    result.resize(int(size));
-    *out = result;
-    return true;
-}
+
+    ~EntryStream()
+    {
+        if (m_zlib)
+            inflateEnd(&m_stream);
+    }
+
+    // Up to `maxSize` next bytes of the entry; 0 once it ended whole and
+    // checked, -1 when it is damaged.
+    qint64 read(char *out, qint64 maxSize)
+    {
+        if (m_failed)
+            return -1;
+        if (m_produced == m_size && (!m_deflated || m_ended))
+            return finish();
+        const qint64 n = m_deflated ? inflatePiece(out, maxSize) : readRaw(out, qMin(maxSize, qint64(m_size) - m_produced));
+        if (n < 0) {
+            m_failed = true;
+            return -1;
+        }
+        m_running = crc32(m_running, reinterpret_cast<const Bytef *>(out), uInt(n));
+        m_produced += n;
+        if (n == 0)
+            return finish();
+        return n;
+    }
+
+    bool failed() const { return m_failed; }
+
+private:
+    qint64 readRaw(char *out, qint64 length)
+    {
+        if (length <= 0)
+            return 0;
+        if (m_archive->pos() != m_offset && !m_archive->seek(m_offset))
+            return -1;
+        const qint64 n = m_archive->read(out, length);
+        if (n != length)
+            return -1;
+        m_offset += n;
+        m_rawLeft -= n;
+        return n;
+    }
+
+    qint64 inflatePiece(char *out, qint64 maxSize)
+    {
+        // One byte of room beyond the declared size shows data that goes on.
+        const qint64 room = qMin(maxSize, qint64(m_size) + 1 - m_produced);
+        if (m_ended || room <= 0)
+            return m_ended ? 0 : -1;
+        m_stream.next_out = reinterpret_cast<Bytef *>(out);
+        m_stream.avail_out = uInt(qMin<qint64>(room, PieceSize));
+        while (m_stream.avail_out > 0 && !m_ended) {
+            if (m_stream.avail_in == 0 && m_rawLeft > 0) {
+                m_in.resize(int(qMin<qint64>(m_rawLeft, PieceSize)));
+                if (readRaw(m_in.data(), m_in.size()) < 0)
+                    return -1;
+                m_stream.next_in = reinterpret_cast<Bytef *>(m_in.data());
+                m_stream.avail_in = uInt(m_in.size());
+            }
+            const uInt before = m_stream.avail_out;
+            const uInt inputBefore = m_stream.avail_in;
+            const int status = inflate(&m_stream, Z_NO_FLUSH);
+            if (status == Z_STREAM_END)
+                m_ended = true;
+            else if (status != Z_OK && status != Z_BUF_ERROR)
+                return -1;
+            // Nothing came of what is left: the data is cut short.
+            if (!m_ended && m_stream.avail_out == before
+                && ((m_stream.avail_in == 0 && m_rawLeft == 0) || m_stream.avail_in == inputBefore))
+                return -1;
+            if (m_stream.avail_out < before)
+                break;
+        }
+        const qint64 n = qint64(m_stream.next_out - reinterpret_cast<Bytef *>(out));
+        return m_produced + n > qint64(m_size) ? -1 : n;
+    }
+
+    qint64 finish()
+    {
+        if (m_produced != m_size || (m_deflated && !m_ended) || quint32(m_running) != m_crc) {
+            m_failed = true;
+            return -1;
+        }
+        return 0;
+    }
+
+    QIODevice *m_archive;
+    qint64 m_offset;
+    qint64 m_rawLeft;
+    quint32 m_size;
+    quint32 m_crc;
+    bool m_deflated;
+    uLong m_running;
+    qint64 m_produced = 0;
+    bool m_ended = false;
+    bool m_failed = false;
+    bool m_zlib = false;
+    z_stream m_stream{};
+    QByteArray m_in;
+};
+
+// An entry as a device, for the XML reader to pull from.
+class EntryDevice : public QIODevice
+{
+public:
+    explicit EntryDevice(std::unique_ptr<EntryStream> stream)
+        : m_stream(std::move(stream))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return m_done; }
+    bool failed() const { return m_stream->failed(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_done)
+            return 0;
+        const qint64 n = m_stream->read(data, maxSize);
+        if (n <= 0)
+            m_done = true;
+        return n < 0 ? -1 : n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<EntryStream> m_stream;
+    bool m_done = false;
+};
 
 } // namespace
 
@@ -144,6 +253,16 @@ public:
     }
 
     bool readDirectory();
+    // The stream of the named entry, its size first checked against what
+    // a document needs and what the archive holds; null, with the status
+    // saying why, when it cannot be read.
+    std::unique_ptr<EntryStream> openEntry(const QString &name, qint64 *size);
+    // Gives the pieces of the named entry to `take`; false, with the status
+    // saying why, when the entry cannot be read whole.
+    bool readEntry(const QString &name, const std::function<void(const char *, qint64)> &take);
+    // Gives the named entry to `xml`, in slices, and calls `read`; false,
+    // with the status saying why, when the entry or its XML is damaged.
+    bool readXmlEntry(const QString &name, QXmlStreamReader &xml, const std::function<void()> &read);
 
     const DirectoryEntry *find(const QString &name) const
     {
@@ -271,52 +390,96 @@ qint64 ZipPackage::entrySize(const QString &name) const
     return entry ? qint64(entry->size) : 0;
 }
 
-QByteArray ZipPackage::entry(const QString &name) const
+std::unique_ptr<EntryStream> ZipPackagePrivate::openEntry(const QString &name, qint64 *size)
 {
-    if (!d->device) {
-        d->setStatus(NotAnArchive);
-        return QByteArray();
+    if (!device) {
+        setStatus(ZipPackage::NotAnArchive);
+        return nullptr;
     }
-    const DirectoryEntry *entry = d->find(name);
+    const DirectoryEntry *entry = find(name);
     if (!entry) {
-        d->setStatus(MissingEntry);
-        return QByteArray();
+        setStatus(ZipPackage::MissingEntry);
+        return nullptr;
     }
     // Checked before anything is read or inflated: a zip bomb declares
     // sizes no document needs.
-    if (entry->size > MaxEntrySize || entry->compressedSize > MaxEntrySize) {
-        d->setStatus(EntryTooLarge);
-        return QByteArray();
+    if (entry->size > ZipPackage::MaxEntrySize || entry->compressedSize > ZipPackage::MaxEntrySize) {
+        setStatus(ZipPackage::EntryTooLarge);
+        return nullptr;
     }
     if (entry->flags & EncryptedFlag) {
-        d->setStatus(EncryptedEntry);
-        return QByteArray();
+        setStatus(ZipPackage::EncryptedEntry);
+        return nullptr;
     }
-    d->setStatus(CorruptEntry);
-    const QByteArray header = d->readAt(entry->localHeaderOffset, LocalHeaderSize);
+    setStatus(ZipPackage::CorruptEntry);
+    const QByteArray header = readAt(entry->localHeaderOffset, LocalHeaderSize);
     if (header.size() != LocalHeaderSize || readUInt32(header.constData()) != LocalHeaderSignature)
-        return QByteArray();
+        return nullptr;
     const qint64 dataOffset = qint64(entry->localHeaderOffset) + LocalHeaderSize
         + readUInt16(header.constData() + 26) + readUInt16(header.constData() + 28);
-    const QByteArray compressed = d->readAt(dataOffset, entry->compressedSize);
-    if (compressed.size() != qint64(entry->compressedSize))
-        return QByteArray();
+    if (dataOffset > archiveSize || qint64(entry->compressedSize) > archiveSize - dataOffset)
+        return nullptr;
+    if (entry->method != MethodStored && entry->method != MethodDeflated)
+        return nullptr;
+    setStatus(ZipPackage::NoError);
+    *size = entry->size;
+    return std::make_unique<EntryStream>(device, dataOffset, *entry);
+}
 
-    QByteArray data;
-    if (entry->method == MethodStored) {
-        if (entry->compressedSize != entry->size)
-            return QByteArray();
-        data = compressed;
-    } else if (entry->method == MethodDeflated) {
-        if (!inflateExactly(compressed, entry->size, &data))
-            return QByteArray();
-    } else {
-        return QByteArray();
+bool ZipPackagePrivate::readEntry(const QString &name, const std::function<void(const char *, qint64)> &take)
+{
+    qint64 size = 0;
+    const std::unique_ptr<EntryStream> stream = openEntry(name, &size);
+    if (!stream)
+        return false;
+    QByteArray piece(int(qMin<qint64>(PieceSize, qMax<qint64>(size, 1))), Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = stream->read(piece.data(), piece.size());
+        if (n < 0) {
+            setStatus(ZipPackage::CorruptEntry);
+            return false;
+        }
+        if (n == 0)
+            return true;
+        take(piece.constData(), n);
     }
-    if (checksum(data) != entry->crc)
-        return QByteArray();
-    d->setStatus(NoError);
-    return data;
+}
+
+bool ZipPackagePrivate::readXmlEntry(const QString &name, QXmlStreamReader &xml, const std::function<void()> &read)
+{
+    qint64 size = 0;
+    std::unique_ptr<EntryStream> stream = openEntry(name, &size);
+    if (!stream)
+        return false;
+    EntryDevice entry(std::move(stream));
+    XmlSliceDevice slices(&entry);
+    xml.clear();
+    xml.setDevice(&slices);
+    read();
+    // The entry was whole when it was checked: it changed since.
+    if (entry.failed()) {
+        xml.clear();
+        setStatus(ZipPackage::CorruptEntry);
+        return false;
+    }
+    if (xml.hasError()) {
+        // The entry itself was read; what it holds is no XML.
+        status = ZipPackage::CorruptEntry;
+        errorString = xml.errorString();
+        xml.clear();
+        return false;
+    }
+    xml.clear();
+    return true;
+}
+
+QByteArray ZipPackage::entry(const QString &name) const
+{
+    // The bytes grow with what the entry really gives, never past its
+    // declared size.
+    QByteArray data;
+    const bool read = d->readEntry(name, [&data](const char *piece, qint64 size) { data.append(piece, int(size)); });
+    return read ? data : QByteArray();
 }
 
 QString ZipPackage::statusText(Status status)
@@ -339,27 +502,32 @@ QString ZipPackage::statusText(Status status)
     return tr("The archive is damaged.");
 }
 
-bool ZipPackage::readXmlEntries(const QStringList &names, QXmlStreamReader &xml,
-                                const std::function<void(const QByteArray &)> &read) const
+bool ZipPackage::readXmlEntries(const QStringList &names, QXmlStreamReader &xml, DocumentLimits::PartCount *count,
+                                const std::function<void()> &read) const
 {
     bool complete = true;
     for (const QString &name : names) {
-        const QByteArray bytes = entry(name);
+        // The entry is read twice, in pieces: once to check it whole and
+        // count what it asks, so that a damaged entry gives nothing and an
+        // entry that asks too much is refused before it is parsed; then
+        // for the XML reader, which holds no more than a piece of it.
+        if (count)
+            count->reset();
+        bool empty = true;
+        const bool whole = d->readEntry(name, [count, &empty](const char *piece, qint64 size) {
+            empty = false;
+            if (count)
+                count->add(piece, size);
+        });
         if (d->status == MissingEntry)
             continue;
-        if (d->status != NoError) {
+        if (!whole) {
             complete = false;
             break;
         }
-        if (bytes.isEmpty())
+        if (empty)
             continue;
-        xml.clear();
-        xml.addData(bytes);
-        read(bytes);
-        if (xml.hasError()) {
-            // The entry itself was read; what it holds is no XML.
-            d->status = CorruptEntry;
-            d->errorString = xml.errorString();
+        if (!d->readXmlEntry(name, xml, read)) {
             complete = false;
             break;
         }

@@ -1,11 +1,14 @@
 #ifndef YAVO_DOCUMENTLIMITS_P_H
 #define YAVO_DOCUMENTLIMITS_P_H
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 // Bounds the document readers put on what a file can ask of them, so that
 // a hostile or broken file costs an error text rather than a hang, a crash or
@@ -94,17 +97,84 @@ private:
     qint64 m_characters;
 };
 
-// The number of elements with the local name `localName` (whatever their
-// prefix) that the XML bytes start: what a part will ask of the reader,
-// counted before it is parsed. Comments and character data that look like
-// tags are counted too, which only errs on the safe side.
+// Counts the elements with the local name `localName` (whatever their
+// prefix) that XML bytes start, given in pieces as they come: what a part
+// will ask of the reader, counted before it is parsed. Comments and
+// character data that look like tags are counted too, which only errs on
+// the safe side.
+class ElementCounter
+{
+public:
+    explicit ElementCounter(const char *localName);
+    void add(const char *data, qint64 size);
+    qint64 count() const { return m_count; }
+    const char *localName() const { return m_name; }
+
+private:
+    const char *m_name;
+    int m_nameLength;
+    qint64 m_count = 0;
+    bool m_inName = false;
+    // Characters of the local name so far that match, while they do.
+    int m_nameSeen = 0;
+    bool m_matches = false;
+};
+
+// The count of an ElementCounter given the XML whole.
 qint64 countElements(const QByteArray &xml, const char *localName);
 
-// Whether the elements of the XML bytes nest deeper than `limit`, counted by
-// their tags before the part is parsed. Comments, processing instructions,
-// character data and declarations are passed over whole: tags inside them
-// are none.
+// Whether the elements of XML bytes, given in pieces as they come, nest
+// deeper than a limit, counted by their tags before the part is parsed.
+// Comments, processing instructions, character data and declarations are
+// passed over whole: tags inside them are none.
+class NestingGauge
+{
+public:
+    explicit NestingGauge(int limit);
+    void add(const char *data, qint64 size);
+    bool exceeded() const { return m_exceeded; }
+
+private:
+    enum State { Text, Opened, Deciding, Skipping, Tag };
+    void decide();
+    void skipTo(char repeated, int repeats, const QByteArray &from);
+    void skipTo(char repeated, int repeats, char from);
+    void skip(char c);
+    void inTag(char c);
+
+    int m_limit;
+    int m_depth = 0;
+    bool m_exceeded = false;
+    State m_state = Text;
+    // What follows "<" up to what says which kind of markup it opens.
+    QByteArray m_opening;
+    char m_closerRepeated = 0;
+    int m_closerRepeats = 0;
+    int m_closerSeen = 0;
+    char m_quote = 0;
+    char m_last = 0;
+};
+
+// The verdict of a NestingGauge given the XML whole.
 bool nestsDeeperThan(const QByteArray &xml, int limit);
+
+// What an XML part will ask of its reader, counted from its bytes as they
+// come: whether it nests deeper than MaxElementDepth, and how many
+// paragraphs (elements of the given local names) it starts.
+class PartCount
+{
+public:
+    PartCount(std::initializer_list<const char *> paragraphNames);
+    // Counts from nothing, for the next part.
+    void reset();
+    void add(const char *data, qint64 size);
+    bool nestsTooDeep() const { return m_depth.exceeded(); }
+    qint64 paragraphs() const;
+
+private:
+    NestingGauge m_depth;
+    std::vector<ElementCounter> m_paragraphs;
+};
 
 // The indentation a length of `steps` steps gives, half steps rounded up.
 // Bounded before rounding: a huge length must not overflow the int nor make

@@ -12,14 +12,18 @@
 class QIODevice;
 class QXmlStreamReader;
 class ZipPackagePrivate;
+namespace DocumentLimits {
+class PartCount;
+}
 
 // The one place where the DOCX and ODT formats touch the zip container.
 //
 // Reading: open() takes the directory of an archive (a sequential device is
-// copied first); entry() inflates one entry, refusing entries whose declared
-// size is beyond what a text document needs, never inflating past the
-// declared size, and checking the CRC, so that a truncated, damaged or
-// hostile archive is reported instead of read as garbage.
+// copied first); entry() gives one (small) entry whole, and readXmlEntries()
+// gives XML entries to a reader in pieces. Both inflate in pieces, refuse
+// entries whose declared size is beyond what a text document needs, never
+// inflate past the declared size, and check the CRC, so that a truncated,
+// damaged or hostile archive is reported instead of read as garbage.
 //
 // Writing: addEntry() collects entries in memory; save() builds the whole
 // archive in a buffer first and then copies it to the device with checked
@@ -56,13 +60,15 @@ public:
     // The bytes of an entry; empty, with the status saying why, when it
     // cannot be read.
     QByteArray entry(const QString &name) const;
-    // Gives the named XML entries, in order, to `xml` and calls `read` with
-    // each one's bytes; an entry that is absent or empty is passed over.
-    // Stops at the first entry that cannot be read or holds bad XML (or that
-    // `read` raised an error on) and returns false; errorString() is then
-    // what to tell the user.
-    bool readXmlEntries(const QStringList &names, QXmlStreamReader &xml,
-                        const std::function<void(const QByteArray &)> &read) const;
+    // Gives the named XML entries, in order, to `xml` and calls `read` for
+    // each; an entry that is absent or empty is passed over. Each entry is
+    // first checked whole and counted into `count` (when given), in pieces,
+    // and then given to `xml` in pieces: neither the entry nor a long text
+    // in it is held whole. Stops at the first entry that cannot be read or
+    // holds bad XML (or that `read` raised an error on) and returns false;
+    // errorString() is then what to tell the user.
+    bool readXmlEntries(const QStringList &names, QXmlStreamReader &xml, DocumentLimits::PartCount *count,
+                        const std::function<void()> &read) const;
 
     void addEntry(const QString &name, const QByteArray &data, Compression compression = Deflated);
     bool save(QIODevice *device) const;
