@@ -1731,6 +1731,14 @@ p, li { white-space: pre-wrap; }
         <source>Done		</source>
         <translation>ಮುಗಿಯಿತು		</translation>
     </message>
+    <message>
+        <source>It was not changed.</source>
+        <translation>ಅದನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) were not changed.</source>
+        <translation>%1 ಕಡೆ ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
 </context>
 <context>
     <name>TabWidget</name>
