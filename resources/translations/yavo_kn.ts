@@ -2176,6 +2176,10 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
         <translation>ಪಠ್ಯವೆಲ್ಲವೂ ಸೇರಿಸಲ್ಪಡಲಿಲ್ಲ.</translation>
     </message>
     <message>
+        <source>The text was not converted.</source>
+        <translation>ಪಠ್ಯವನ್ನು ಪರಿವರ್ತಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
         <source>The key was not typed.</source>
         <translation>ಕೀಲಿಯನ್ನು ಟೈಪ್ ಮಾಡಲಾಗಲಿಲ್ಲ.</translation>
     </message>

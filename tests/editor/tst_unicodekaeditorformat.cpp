@@ -1,6 +1,7 @@
 #include "editor/insertlinkdialog.h"
 #include "editor/inserttabledialog.h"
 #include "editor/unicodekaeditor.h"
+#include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
 
 #include "utils/utils.h"
@@ -755,14 +756,21 @@ void TestUnicodeKaEditorFormat::links_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("result");
+    // What the user is told; empty when all of it comes in.
+    QTest::addColumn<QString>("told");
 
     const QString markup = QStringLiteral("http://quenvel.example/?a=1&b=<i>\"x\"</i>");
     QTest::newRow("nothing selected shows the URL") << "see " << 4 << 4 << "http://quenvel.example/"
-                                                    << "see http://quenvel.example/";
-    QTest::newRow("a selection is the text") << "see here" << 4 << 8 << "http://quenvel.example/" << "see here";
-    QTest::newRow("markup stays text") << "<b>x</b>" << 0 << 8 << markup << "<b>x</b>";
-    QTest::newRow("markup in a URL alone") << "" << 0 << 0 << markup << markup;
-    QTest::newRow("cancelled") << "see here" << 4 << 8 << QString() << "see here";
+                                                    << "see http://quenvel.example/" << "";
+    QTest::newRow("a selection is the text") << "see here" << 4 << 8 << "http://quenvel.example/" << "see here" << "";
+    QTest::newRow("markup stays text") << "<b>x</b>" << 0 << 8 << markup << "<b>x</b>" << "";
+    QTest::newRow("markup in a URL alone") << "" << 0 << 0 << markup << markup << "";
+    QTest::newRow("cancelled") << "see here" << 4 << 8 << QString() << "see here" << "";
+    // The address shown comes in as typed text does.
+    const QString full(DocumentCapacity::MaxParagraphLength - 10, QLatin1Char('k'));
+    const QString longUrl = QStringLiteral("http://quenvel.example/") + QString(40, QLatin1Char('u'));
+    QTest::newRow("URL past the longest paragraph") << full << full.size() << full.size() << longUrl
+                                                    << full + longUrl.left(10) << "at most";
 }
 
 void TestUnicodeKaEditorFormat::links()
@@ -772,6 +780,7 @@ void TestUnicodeKaEditorFormat::links()
     QFETCH(int, position);
     QFETCH(QString, url);
     QFETCH(QString, result);
+    QFETCH(QString, told);
 
     Editor e;
     e.setText(text, anchor, position);
@@ -784,8 +793,12 @@ void TestUnicodeKaEditorFormat::links()
         dialog->setURL(url);
         dialog->accept();
     });
+    if (!told.isEmpty())
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
     e.editor.slotInsertHyperLink();
-    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    if (!told.isEmpty())
+        QVERIFY2(answerer.seen().value(1).contains(told), qPrintable(answerer.seen().value(1)));
     QCOMPARE(e.editor.toPlainText(), result);
     const QString linked = url.isEmpty() ? QString() : result.mid(anchor);
     QString marks;
