@@ -2180,6 +2180,10 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
         <translation>ಪಠ್ಯವನ್ನು ಪರಿವರ್ತಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
     <message>
+        <source>The picture was not inserted.</source>
+        <translation>ಚಿತ್ರವನ್ನು ಸೇರಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
         <source>The key was not typed.</source>
         <translation>ಕೀಲಿಯನ್ನು ಟೈಪ್ ಮಾಡಲಾಗಲಿಲ್ಲ.</translation>
     </message>

@@ -665,7 +665,8 @@ void TestUnicodeKaEditorFormat::insertsPictures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("cancel");
-    // What the message says beside "Invalid image"; empty when inserted.
+    // What the message says beside "Invalid image" (or, for a picture that
+    // is no invalid one, that it was not inserted); empty when inserted.
     QTest::addColumn<QString>("refusal");
 
     QTest::newRow("an image") << "image" << false << "";
@@ -675,6 +676,9 @@ void TestUnicodeKaEditorFormat::insertsPictures_data()
     // file declaring 16000 x 16000 pixels took a gigabyte.
     QTest::newRow("a pipe") << "pipe" << false << "It is a pipe, not a file.";
     QTest::newRow("a picture of too many pixels") << "huge" << false << "at most 8,192 x 8,192 pixels";
+    // A step down taller than the layout takes that far held the window
+    // for good.
+    QTest::newRow("a picture taller than the editor lays out") << "tall" << false << "too tall";
 }
 
 void TestUnicodeKaEditorFormat::insertsPictures()
@@ -692,12 +696,22 @@ void TestUnicodeKaEditorFormat::insertsPictures()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kind == QLatin1String("image") ? TestImages::pngOf(QSize(8, 6))
                    : kind == QLatin1String("huge") ? TestImages::pngDeclaring(QSize(16000, 16000))
+                   : kind == QLatin1String("tall") ? TestImages::pngOf(QSize(2, 1000))
                                                    : QByteArray("no picture in here"));
     }
-    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
-
     Editor e;
     e.setText(QStringLiteral("ab"), 1, 1);
+    if (kind == QLatin1String("tall")) {
+        // Below it lines of 99 pixels, each a step down the layout takes
+        // in good time, reach nearly as far as a taller step may go.
+        QTextCursor below(e.editor.document());
+        below.movePosition(QTextCursor::End);
+        QTextBlockFormat line;
+        line.setLineHeight(99, QTextBlockFormat::FixedHeight);
+        for (int i = 0; i < int(DocumentCapacity::MaxTallStepHeight / 99); ++i)
+            below.insertBlock(line);
+    }
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
     ModalAnswerer answerer;
     answerer.expectDialog<QFileDialog>(Utils::displayName(), [path, cancel](QFileDialog *dialog) {
         if (cancel) {
@@ -714,12 +728,14 @@ void TestUnicodeKaEditorFormat::insertsPictures()
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     QVERIFY2(!watchdog.fired(), "the window waited on the pipe");
     if (!refusal.isEmpty()) {
-        QVERIFY2(answerer.seen().value(1).contains(QStringLiteral("Invalid image")), qPrintable(answerer.seen().join('\n')));
+        const QString heading = kind == QLatin1String("tall") ? QStringLiteral("The picture was not inserted.")
+                                                               : QStringLiteral("Invalid image");
+        QVERIFY2(answerer.seen().value(1).contains(heading), qPrintable(answerer.seen().join('\n')));
         QVERIFY2(answerer.seen().value(1).contains(refusal), qPrintable(answerer.seen().join('\n')));
     }
 
     const bool inserted = kind == QLatin1String("image") && !cancel;
-    QCOMPARE(e.editor.toPlainText(), inserted ? QStringLiteral(u"a\uFFFCb") : QStringLiteral("ab"));
+    QCOMPARE(e.editor.document()->firstBlock().text(), inserted ? QStringLiteral(u"a\uFFFCb") : QStringLiteral("ab"));
     if (inserted) {
         QCOMPARE(e.formatAt(1).toImageFormat().name(), path);
         QCOMPARE(e.editor.document()->resource(QTextDocument::ImageResource, QUrl(path)).value<QImage>().size(),

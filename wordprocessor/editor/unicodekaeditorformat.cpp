@@ -332,6 +332,20 @@ void UnicodeKaEditor::slotInsertPicture()
                                  refusal.isEmpty() ? text : text + QLatin1String("\n\n") + refusal, QMessageBox::Ok);
         return;
     }
+    // A tall picture comes in through the document's one door, as text
+    // does: one that would take the text further down than the layout
+    // reaches would hold the window for good.
+    QTextDocument picture;
+    picture.setDefaultFont(document()->defaultFont());
+    picture.addResource(QTextDocument::ImageResource, QUrl(path), image);
+    QTextImageFormat format;
+    format.setName(path);
+    QTextCursor(&picture).insertImage(format);
+    if (!TextAdmission(textCursor(), maxDocumentHeight()).admitDocument(&picture, &refusal)) {
+        QMessageBox::information(this, Utils::displayName(),
+                                 tr("The picture was not inserted.") + QLatin1String("\n\n") + refusal, QMessageBox::Ok);
+        return;
+    }
     textCursor().insertImage(image, path);
 }
 
