@@ -13,9 +13,11 @@
 #include "testmain.h"
 #include "textselection.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -48,6 +50,8 @@ private slots:
     void listStyles_data();
     void listStyles();
     void listStyleOnManyLinesTakesLinearWork();
+    void undoOverListsLaysOutEveryParagraph_data();
+    void undoOverListsLaysOutEveryParagraph();
     void insertsATable();
     void tableLines_data();
     void tableLines();
@@ -428,6 +432,55 @@ void TestUnicodeKaEditorFormat::listStyleOnManyLinesTakesLinearWork()
     const ListWork work(document);
     QCOMPARE(work.items, lines);
     QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
+}
+
+void TestUnicodeKaEditorFormat::undoOverListsLaysOutEveryParagraph_data()
+{
+    QTest::addColumn<QString>("way"); // how the text replaces every paragraph
+
+    QTest::newRow("a key") << "key";
+    QTest::newRow("an input method's commit") << "commit";
+    QTest::newRow("Delete") << "delete";
+}
+
+// Qt's undo of an edit that took lists away tells the layout of a change a
+// character shorter for each list: the last paragraphs stayed without
+// lines, blank on the page, for good.
+void TestUnicodeKaEditorFormat::undoOverListsLaysOutEveryParagraph()
+{
+    QFETCH(QString, way);
+
+    Editor e;
+    e.editor.resize(400, 300);
+    e.editor.show();
+    QStringList lines;
+    for (int i = 0; i < 16; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    lines << QStringLiteral("a") << QStringLiteral("b");
+    e.editor.setPlainText(lines.join(QLatin1Char('\n')));
+    for (int paragraph = 0; paragraph < 16; paragraph += 2) {
+        QTextCursor item(e.editor.document()->findBlockByNumber(paragraph));
+        item.createList(QTextListFormat::ListDecimal);
+    }
+    e.editor.selectAll();
+    if (way == QLatin1String("key")) {
+        QTest::keyClick(&e.editor, Qt::Key_X);
+    } else if (way == QLatin1String("commit")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("x"));
+        QApplication::sendEvent(&e.editor, &commit);
+    } else {
+        QTest::keyClick(&e.editor, Qt::Key_Delete);
+    }
+    QTest::keyClick(&e.editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.editor.toPlainText(), lines.join(QLatin1Char('\n')));
+    e.editor.document()->documentLayout()->documentSize();
+    QStringList unlaid;
+    for (QTextBlock block = e.editor.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() == 0)
+            unlaid << block.text();
+    }
+    QVERIFY2(unlaid.isEmpty(), qPrintable(unlaid.join(QLatin1String(", "))));
 }
 
 void TestUnicodeKaEditorFormat::insertsATable()

@@ -179,6 +179,7 @@ void UnicodeKaEditor::init()
             this, &UnicodeKaEditor::slotCursorPositionChanged);
     connect(m_bufferTimer, &QTimer::timeout, this, &UnicodeKaEditor::slotBufferTimeout);
     connect(document(), &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
+    connect(document(), &QTextDocument::contentsChange, this, &UnicodeKaEditor::relayOutMiscountedChange);
     resetInputBuffer();
     setDefaultCharFormat();
     document()->setDefaultStyleSheet(
@@ -207,6 +208,7 @@ void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
     doc->setModified(false);
     doc->setParent(this);
     disconnect(old, &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
+    disconnect(old, &QTextDocument::contentsChange, this, &UnicodeKaEditor::relayOutMiscountedChange);
     // The highlighter is a child of the document it checks: it goes along
     // before the old document is deleted.
     if (m_highlighter)
@@ -234,6 +236,7 @@ void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
         m_highlighter->setDocument(doc);
     keepSpellCheckAheadOfLayout(doc);
     connect(doc, &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
+    connect(doc, &QTextDocument::contentsChange, this, &UnicodeKaEditor::relayOutMiscountedChange);
 }
 
 // The spell check keeps ahead of the layout's background work, so that no
@@ -268,6 +271,21 @@ void UnicodeKaEditor::keepShapedText(int from, int removed, int added)
         if (block == last)
             break;
     }
+}
+
+// Qt's undo of an edit that took lists away reports the change a
+// character short for each list, down to fewer than none removed: the
+// layout lays out again only what it is told of, and the paragraphs
+// beyond stay without lines (blank on the page) for good. Such a change is
+// widened to the end. Marked while the change is reported, the stretch
+// joins the one the layout is told of next (as a syntax highlighter marks
+// what it reformats); no text changes.
+void UnicodeKaEditor::relayOutMiscountedChange(int from, int removed, int added)
+{
+    Q_UNUSED(added)
+    QTextDocument *doc = document();
+    if (removed < 0 && from < doc->characterCount())
+        doc->markContentsDirty(from, doc->characterCount() - from);
 }
 
 EditorOwner *UnicodeKaEditor::owner() const
