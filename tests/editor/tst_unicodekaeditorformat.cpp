@@ -14,6 +14,7 @@
 #include "textselection.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QImage>
@@ -441,6 +442,7 @@ void TestUnicodeKaEditorFormat::undoOverListsLaysOutEveryParagraph_data()
     QTest::newRow("a key") << "key";
     QTest::newRow("an input method's commit") << "commit";
     QTest::newRow("Delete") << "delete";
+    QTest::newRow("a paste") << "paste";
 }
 
 // Qt's undo of an edit that took lists away tells the layout of a change a
@@ -469,6 +471,9 @@ void TestUnicodeKaEditorFormat::undoOverListsLaysOutEveryParagraph()
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("x"));
         QApplication::sendEvent(&e.editor, &commit);
+    } else if (way == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(QString(100, QLatin1Char('p')));
+        QTest::keyClick(&e.editor, Qt::Key_V, Qt::ControlModifier);
     } else {
         QTest::keyClick(&e.editor, Qt::Key_Delete);
     }

@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTextList>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -274,18 +275,28 @@ void UnicodeKaEditor::keepShapedText(int from, int removed, int added)
 }
 
 // Qt's undo of an edit that took lists away reports the change a
-// character short for each list, down to fewer than none removed: the
-// layout lays out again only what it is told of, and the paragraphs
-// beyond stay without lines (blank on the page) for good. Such a change is
-// widened to the end. Marked while the change is reported, the stretch
+// character short for each list it brings back (down to fewer than none
+// removed): the layout lays out again only what it is told of, and the
+// paragraphs beyond stayed without lines (blank on the page) for good. A
+// change an undo (or a redo with more to redo) reports is widened by a
+// character for each list the document holds, or to the end where fewer
+// than none were removed. Marked while the change is reported, the stretch
 // joins the one the layout is told of next (as a syntax highlighter marks
 // what it reformats); no text changes.
 void UnicodeKaEditor::relayOutMiscountedChange(int from, int removed, int added)
 {
-    Q_UNUSED(added)
     QTextDocument *doc = document();
-    if (removed < 0 && from < doc->characterCount())
-        doc->markContentsDirty(from, doc->characterCount() - from);
+    if (removed >= 0 && doc->availableRedoSteps() == 0)
+        return;
+    const int end = doc->characterCount();
+    int to = end;
+    if (removed >= 0) {
+        // A document's lists are its children.
+        const int lists = doc->findChildren<QTextList *>(QString(), Qt::FindDirectChildrenOnly).size();
+        to = int(qMin<qint64>(end, qint64(from) + added + lists));
+    }
+    if (from < to)
+        doc->markContentsDirty(from, to - from);
 }
 
 EditorOwner *UnicodeKaEditor::owner() const
