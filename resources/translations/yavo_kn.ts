@@ -1731,6 +1731,14 @@ p, li { white-space: pre-wrap; }
         <source>Done		</source>
         <translation>ಮುಗಿಯಿತು		</translation>
     </message>
+    <message>
+        <source>It was not changed.</source>
+        <translation>ಅದನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) were not changed.</source>
+        <translation>%1 ಕಡೆ ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
 </context>
 <context>
     <name>TabWidget</name>
@@ -2166,6 +2174,14 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     <message>
         <source>Not all of the text was inserted.</source>
         <translation>ಪಠ್ಯವೆಲ್ಲವೂ ಸೇರಿಸಲ್ಪಡಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>The text was not converted.</source>
+        <translation>ಪಠ್ಯವನ್ನು ಪರಿವರ್ತಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>The picture was not inserted.</source>
+        <translation>ಚಿತ್ರವನ್ನು ಸೇರಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
     <message>
         <source>The key was not typed.</source>

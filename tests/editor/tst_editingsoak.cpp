@@ -8,6 +8,14 @@
 #include "core/keyboardlayouts.h"
 #include "editor/kalineedit.h"
 #include "editor/unicodekaeditor.h"
+#include "formats/docxreader.h"
+#include "formats/docxwriter.h"
+#include "formats/html_reader.h"
+#include "formats/html_writer.h"
+#include "formats/odtreader.h"
+#include "formats/odtwriter.h"
+#include "formats/rtfreader.h"
+#include "formats/rtfwriter.h"
 #include "utils/utils.h"
 #include "widgets/unicodelineedit.h"
 #include "widgets/unicodeplaintextedit.h"
@@ -16,7 +24,9 @@
 #include "testmain.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -24,7 +34,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 
+#include <functional>
+#include <memory>
 #include <random>
 
 namespace {
@@ -306,6 +319,14 @@ QString linesUnlikeQtLayout(QTextDocument *doc)
 {
     doc->documentLayout()->documentSize();
     const QScopedPointer<QTextDocument> copy(doc->clone());
+    // A copy leaves out the format of its first paragraph when that is
+    // empty, and the list it is an item of.
+    if (doc->begin().length() == 1) {
+        QTextCursor first(copy->begin());
+        first.setBlockFormat(doc->begin().blockFormat());
+        if (const QTextList *list = doc->begin().textList())
+            first.createList(list->format());
+    }
     copy->documentLayout()->setPaintDevice(doc->documentLayout()->paintDevice());
     copy->setPageSize(doc->pageSize());
     for (QTextBlock block = doc->begin(), qt = copy->begin(); block.isValid() && qt.isValid();
@@ -324,6 +345,68 @@ QString linesUnlikeQtLayout(QTextDocument *doc)
     }
     if (copy->blockCount() != doc->blockCount())
         return QStringLiteral("%1 paragraphs, a copy has %2").arg(doc->blockCount()).arg(copy->blockCount());
+    return QString();
+}
+
+// How often, in steps, the document is saved in every format and opened
+// again.
+constexpr int savedEvery = 25;
+
+const QStringList committedTexts = {
+    QStringLiteral(u"ಕನ್ನಡ"), QStringLiteral(u"\u0CBF"), QStringLiteral(u"\u0CCD\u200D"), QStringLiteral("x"),
+    QStringLiteral(u"\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF\u0CBF"),
+};
+
+struct Writer
+{
+    const char *name;
+    std::function<bool(QIODevice *, QTextDocument *)> write;
+    std::function<FormatReader *()> reader;
+};
+
+const Writer writers[] = {
+    {"HTML", [](QIODevice *device, QTextDocument *document) { return html_writer(QByteArray()).write(device, document); },
+     [] { return new html_reader; }},
+    {"RTF", [](QIODevice *device, QTextDocument *document) { return RtfWriter("CP1252").write(device, document); },
+     [] { return new RtfReader; }},
+    {"DOCX", [](QIODevice *device, QTextDocument *document) { return DocxWriter().write(device, document); },
+     [] { return new DocxReader; }},
+    {"ODT", [](QIODevice *device, QTextDocument *document) { return OdtWriter().write(device, document); },
+     [] { return new OdtReader; }},
+};
+
+// The text as every format keeps it: an empty last paragraph is the end of
+// the one before.
+QString savedText(const QTextDocument &document)
+{
+    QString text = document.toPlainText();
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+// The document saved in every format opens again, whole and with its text;
+// empty when it does.
+QString savedUnlikeOpened(QTextDocument *document)
+{
+    for (const Writer &writer : writers) {
+        QByteArray bytes;
+        QBuffer output(&bytes);
+        output.open(QIODevice::WriteOnly);
+        if (!writer.write(&output, document))
+            return QStringLiteral("the %1 writer failed").arg(writer.name);
+        QBuffer input(&bytes);
+        input.open(QIODevice::ReadOnly);
+        QTextDocument opened;
+        const std::unique_ptr<FormatReader> reader(writer.reader());
+        reader->cursor = QTextCursor(&opened);
+        reader->readData(&input);
+        if (!reader->errorText.isEmpty())
+            return QStringLiteral("saved as %1, it opens with \"%2\"").arg(writer.name, reader->errorText);
+        if (savedText(opened) != savedText(*document))
+            return QStringLiteral("saved as %1, \"%2\" opens as \"%3\"")
+                    .arg(writer.name, savedText(*document), savedText(opened));
+    }
     return QString();
 }
 
@@ -354,6 +437,7 @@ private:
     enum Action {
         TypeKey, Enter, Backspace, Delete, Move, Jump, Click, Select, Undo, Redo, UndoAll, Paste,
         Clear, SetPlainText, Adopt, SwitchSpellCheck, Layout, Language, ToggleLanguage, ToggleLayout,
+        Commit, ListStyle,
     };
 
     QString step() override
@@ -361,7 +445,7 @@ private:
         // Near the view only, the text needs many short paragraphs for most
         // of it to lie outside what is kept checked.
         static const std::vector<double> weights = {
-            50, 3, 8, 3, 6, 3, 2, 3, 3, 2, 0.5, 2, 0.3, 0.4, 0.4, 1, 1, 1, 0.5, 0.5};
+            50, 3, 8, 3, 6, 3, 2, 3, 3, 2, 0.5, 2, 0.3, 0.4, 0.4, 1, 1, 1, 0.5, 0.5, 3, 1};
         static const std::vector<double> shortParagraphs = [] {
             std::vector<double> more = weights;
             more[Enter] = 20;
@@ -517,9 +601,31 @@ private:
             sendControl(&m_editor, 'k');
             exact = before;
             break;
+        case Commit: {
+            // What an input method commits: words, joiners and marks on
+            // whatever stands before the cursor.
+            const QString committed = committedTexts.at(
+                    std::uniform_int_distribution<int>(0, committedTexts.size() - 1)(m_random));
+            m_run.action = QStringLiteral("input method commits \"%1\"").arg(committed);
+            QInputMethodEvent event;
+            event.setCommitString(committed);
+            QApplication::sendEvent(&m_editor, &event);
+            keyEdit = true;
+            break;
+        }
+        case ListStyle: {
+            const int style = std::uniform_int_distribution<int>(1, 8)(m_random);
+            m_run.action = QStringLiteral("list style %1").arg(style);
+            m_editor.slotTextStyle(style);
+            exact = before;
+            break;
+        }
         }
         m_run.trace(m_editor.toPlainText());
-        return check(before, cursor, exact, keyEdit, deletesForward);
+        const QString failure = check(before, cursor, exact, keyEdit, deletesForward);
+        if (!failure.isEmpty() || m_run.step % savedEvery != 0)
+            return failure;
+        return savedUnlikeOpened(m_editor.document());
     }
 
     QString check(const QString &before, const Place &cursor, const QString &exact, bool keyEdit,

@@ -2,6 +2,7 @@
 #include "editor/unicodekaeditor.h"
 
 #include "dictionary/wordlist.h"
+#include "formats/documentcapacity.h"
 #include "utils/utils.h"
 #include "widgets/unicodelineedit.h"
 
@@ -108,6 +109,8 @@ private slots:
     void showsTheWordWithoutEditingTheDocument_data();
     void showsTheWordWithoutEditingTheDocument();
     void doesNothingOnceTheEditorIsGone();
+    void changeThatDoesNotFitIsNotMade_data();
+    void changeThatDoesNotFitIsNotMade();
 
 private:
     QScopedPointer<TestSandbox> m_sandbox;
@@ -276,6 +279,52 @@ void TestSpellCheckDialog::doesNothingOnceTheEditorIsGone()
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     QVERIFY(!c.dialog.isVisible());
     QVERIFY(userWordFileLines().isEmpty());
+}
+
+void TestSpellCheckDialog::changeThatDoesNotFitIsNotMade_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("told");   // in the message before "Done"
+
+    const int longest = DocumentCapacity::MaxParagraphLength;
+    // Known words, for the walk to stop at "bb" only.
+    const QString known = QStringLiteral("aa ");
+    const QString full = known.repeated((longest - 40) / known.size()) + QStringLiteral("bb");
+    QTest::newRow("change past the longest paragraph")
+            << full << QStringList{"change:" + QString(60, QLatin1Char('c')), "ignore"} << full << "It was not changed.";
+    const QString sign = QStringLiteral("\u0CBF");
+    QTest::newRow("change to a character with too many marks")
+            << "aa bb" << QStringList{"change:" + QStringLiteral("\u0C95") + sign.repeated(40), "ignore"}
+            << "aa bb" << "combining marks";
+    const QString twice = QStringLiteral("bb ") + known.repeated((longest - 1000) / known.size()) + QStringLiteral("bb");
+    const QString replacement(600, QLatin1Char('c'));
+    QTest::newRow("change all, the second past the longest paragraph")
+            << twice << QStringList{"changeAll:" + replacement, "ignore"} << replacement + twice.mid(2)
+            << "1 occurrence(s) were not changed.";
+}
+
+// A change that would make its paragraph longer than a document holds is
+// not made, nor one that gives a character more marks than it may carry:
+// the saved file would not open as it was.
+void TestSpellCheckDialog::changeThatDoesNotFitIsNotMade()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, result);
+    QFETCH(QString, told);
+
+    Checker c({"aa"});
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(dialogTitle, QString(), QMessageBox::Ok);
+    answerer.expectMessageBox(dialogTitle, doneText, QMessageBox::Ok);
+    c.start(text);
+    for (const QString &action : actions)
+        c.apply(action);
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
+    QCOMPARE(c.editor->toPlainText(), result);
 }
 
 YAVO_TEST_MAIN(TestSpellCheckDialog)

@@ -1,6 +1,7 @@
 #include "editor/insertlinkdialog.h"
 #include "editor/inserttabledialog.h"
 #include "editor/unicodekaeditor.h"
+#include "formats/documentcapacity.h"
 #include "formats/htmlmarkup.h"
 
 #include "utils/utils.h"
@@ -12,9 +13,12 @@
 #include "testmain.h"
 #include "textselection.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -47,6 +51,8 @@ private slots:
     void listStyles_data();
     void listStyles();
     void listStyleOnManyLinesTakesLinearWork();
+    void undoOverListsLaysOutEveryParagraph_data();
+    void undoOverListsLaysOutEveryParagraph();
     void insertsATable();
     void tableLines_data();
     void tableLines();
@@ -429,6 +435,59 @@ void TestUnicodeKaEditorFormat::listStyleOnManyLinesTakesLinearWork()
     QVERIFY2(work.excess().isEmpty(), qPrintable(work.excess()));
 }
 
+void TestUnicodeKaEditorFormat::undoOverListsLaysOutEveryParagraph_data()
+{
+    QTest::addColumn<QString>("way"); // how the text replaces every paragraph
+
+    QTest::newRow("a key") << "key";
+    QTest::newRow("an input method's commit") << "commit";
+    QTest::newRow("Delete") << "delete";
+    QTest::newRow("a paste") << "paste";
+}
+
+// Qt's undo of an edit that took lists away tells the layout of a change a
+// character shorter for each list: the last paragraphs stayed without
+// lines, blank on the page, for good.
+void TestUnicodeKaEditorFormat::undoOverListsLaysOutEveryParagraph()
+{
+    QFETCH(QString, way);
+
+    Editor e;
+    e.editor.resize(400, 300);
+    e.editor.show();
+    QStringList lines;
+    for (int i = 0; i < 16; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    lines << QStringLiteral("a") << QStringLiteral("b");
+    e.editor.setPlainText(lines.join(QLatin1Char('\n')));
+    for (int paragraph = 0; paragraph < 16; paragraph += 2) {
+        QTextCursor item(e.editor.document()->findBlockByNumber(paragraph));
+        item.createList(QTextListFormat::ListDecimal);
+    }
+    e.editor.selectAll();
+    if (way == QLatin1String("key")) {
+        QTest::keyClick(&e.editor, Qt::Key_X);
+    } else if (way == QLatin1String("commit")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("x"));
+        QApplication::sendEvent(&e.editor, &commit);
+    } else if (way == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(QString(100, QLatin1Char('p')));
+        QTest::keyClick(&e.editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(&e.editor, Qt::Key_Delete);
+    }
+    QTest::keyClick(&e.editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.editor.toPlainText(), lines.join(QLatin1Char('\n')));
+    e.editor.document()->documentLayout()->documentSize();
+    QStringList unlaid;
+    for (QTextBlock block = e.editor.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() == 0)
+            unlaid << block.text();
+    }
+    QVERIFY2(unlaid.isEmpty(), qPrintable(unlaid.join(QLatin1String(", "))));
+}
+
 void TestUnicodeKaEditorFormat::insertsATable()
 {
     Editor e;
@@ -664,7 +723,8 @@ void TestUnicodeKaEditorFormat::insertsPictures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("cancel");
-    // What the message says beside "Invalid image"; empty when inserted.
+    // What the message says beside "Invalid image" (or, for a picture that
+    // is no invalid one, that it was not inserted); empty when inserted.
     QTest::addColumn<QString>("refusal");
 
     QTest::newRow("an image") << "image" << false << "";
@@ -674,6 +734,9 @@ void TestUnicodeKaEditorFormat::insertsPictures_data()
     // file declaring 16000 x 16000 pixels took a gigabyte.
     QTest::newRow("a pipe") << "pipe" << false << "It is a pipe, not a file.";
     QTest::newRow("a picture of too many pixels") << "huge" << false << "at most 8,192 x 8,192 pixels";
+    // A step down taller than the layout takes that far held the window
+    // for good.
+    QTest::newRow("a picture taller than the editor lays out") << "tall" << false << "too tall";
 }
 
 void TestUnicodeKaEditorFormat::insertsPictures()
@@ -691,12 +754,22 @@ void TestUnicodeKaEditorFormat::insertsPictures()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kind == QLatin1String("image") ? TestImages::pngOf(QSize(8, 6))
                    : kind == QLatin1String("huge") ? TestImages::pngDeclaring(QSize(16000, 16000))
+                   : kind == QLatin1String("tall") ? TestImages::pngOf(QSize(2, 1000))
                                                    : QByteArray("no picture in here"));
     }
-    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
-
     Editor e;
     e.setText(QStringLiteral("ab"), 1, 1);
+    if (kind == QLatin1String("tall")) {
+        // Below it lines of 99 pixels, each a step down the layout takes
+        // in good time, reach nearly as far as a taller step may go.
+        QTextCursor below(e.editor.document());
+        below.movePosition(QTextCursor::End);
+        QTextBlockFormat line;
+        line.setLineHeight(99, QTextBlockFormat::FixedHeight);
+        for (int i = 0; i < int(DocumentCapacity::MaxTallStepHeight / 99); ++i)
+            below.insertBlock(line);
+    }
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
     ModalAnswerer answerer;
     answerer.expectDialog<QFileDialog>(Utils::displayName(), [path, cancel](QFileDialog *dialog) {
         if (cancel) {
@@ -713,12 +786,14 @@ void TestUnicodeKaEditorFormat::insertsPictures()
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     QVERIFY2(!watchdog.fired(), "the window waited on the pipe");
     if (!refusal.isEmpty()) {
-        QVERIFY2(answerer.seen().value(1).contains(QStringLiteral("Invalid image")), qPrintable(answerer.seen().join('\n')));
+        const QString heading = kind == QLatin1String("tall") ? QStringLiteral("The picture was not inserted.")
+                                                               : QStringLiteral("Invalid image");
+        QVERIFY2(answerer.seen().value(1).contains(heading), qPrintable(answerer.seen().join('\n')));
         QVERIFY2(answerer.seen().value(1).contains(refusal), qPrintable(answerer.seen().join('\n')));
     }
 
     const bool inserted = kind == QLatin1String("image") && !cancel;
-    QCOMPARE(e.editor.toPlainText(), inserted ? QStringLiteral(u"a\uFFFCb") : QStringLiteral("ab"));
+    QCOMPARE(e.editor.document()->firstBlock().text(), inserted ? QStringLiteral(u"a\uFFFCb") : QStringLiteral("ab"));
     if (inserted) {
         QCOMPARE(e.formatAt(1).toImageFormat().name(), path);
         QCOMPARE(e.editor.document()->resource(QTextDocument::ImageResource, QUrl(path)).value<QImage>().size(),
@@ -755,14 +830,21 @@ void TestUnicodeKaEditorFormat::links_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("result");
+    // What the user is told; empty when all of it comes in.
+    QTest::addColumn<QString>("told");
 
     const QString markup = QStringLiteral("http://quenvel.example/?a=1&b=<i>\"x\"</i>");
     QTest::newRow("nothing selected shows the URL") << "see " << 4 << 4 << "http://quenvel.example/"
-                                                    << "see http://quenvel.example/";
-    QTest::newRow("a selection is the text") << "see here" << 4 << 8 << "http://quenvel.example/" << "see here";
-    QTest::newRow("markup stays text") << "<b>x</b>" << 0 << 8 << markup << "<b>x</b>";
-    QTest::newRow("markup in a URL alone") << "" << 0 << 0 << markup << markup;
-    QTest::newRow("cancelled") << "see here" << 4 << 8 << QString() << "see here";
+                                                    << "see http://quenvel.example/" << "";
+    QTest::newRow("a selection is the text") << "see here" << 4 << 8 << "http://quenvel.example/" << "see here" << "";
+    QTest::newRow("markup stays text") << "<b>x</b>" << 0 << 8 << markup << "<b>x</b>" << "";
+    QTest::newRow("markup in a URL alone") << "" << 0 << 0 << markup << markup << "";
+    QTest::newRow("cancelled") << "see here" << 4 << 8 << QString() << "see here" << "";
+    // The address shown comes in as typed text does.
+    const QString full(DocumentCapacity::MaxParagraphLength - 10, QLatin1Char('k'));
+    const QString longUrl = QStringLiteral("http://quenvel.example/") + QString(40, QLatin1Char('u'));
+    QTest::newRow("URL past the longest paragraph") << full << full.size() << full.size() << longUrl
+                                                    << full + longUrl.left(10) << "at most";
 }
 
 void TestUnicodeKaEditorFormat::links()
@@ -772,6 +854,7 @@ void TestUnicodeKaEditorFormat::links()
     QFETCH(int, position);
     QFETCH(QString, url);
     QFETCH(QString, result);
+    QFETCH(QString, told);
 
     Editor e;
     e.setText(text, anchor, position);
@@ -784,8 +867,12 @@ void TestUnicodeKaEditorFormat::links()
         dialog->setURL(url);
         dialog->accept();
     });
+    if (!told.isEmpty())
+        answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
     e.editor.slotInsertHyperLink();
-    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    if (!told.isEmpty())
+        QVERIFY2(answerer.seen().value(1).contains(told), qPrintable(answerer.seen().value(1)));
     QCOMPARE(e.editor.toPlainText(), result);
     const QString linked = url.isEmpty() ? QString() : result.mid(anchor);
     QString marks;

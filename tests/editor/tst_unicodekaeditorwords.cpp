@@ -2,6 +2,7 @@
 #include "editor/unicodekaeditor.h"
 
 #include "core/indictransliterator.h"
+#include "formats/documentcapacity.h"
 #include "utils/utils.h"
 #include "widgets/yvmessagebox.h"
 
@@ -45,6 +46,7 @@ private slots:
     void convertsAnsiToUnicode();
     void conversionKeepsParagraphs_data();
     void conversionKeepsParagraphs();
+    void conversionPastTheLongestParagraphIsNotMade();
     void menuInsertsJoiners_data();
     void menuInsertsJoiners();
     void searchStringIsTheWordUnderTheCaret_data();
@@ -594,6 +596,26 @@ void TestUnicodeKaEditorWords::conversionKeepsParagraphs()
         QCOMPARE(e.editor.document()->lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
     for (QWidget *w : QApplication::topLevelWidgets())
         delete qobject_cast<yvMessageBox *>(w);
+}
+
+// An ANSI glyph may stand for several characters: a paragraph that fits
+// converts into one longer than a document holds, which would not open
+// again as it was saved. The selection stays as it was, and the user is
+// told.
+void TestUnicodeKaEditorWords::conversionPastTheLongestParagraphIsNotMade()
+{
+    Editor e;
+    const QString glyphs(DocumentCapacity::MaxParagraphLength / 2 + 10, QChar(215));
+    e.editor.setPlainText(glyphs);
+    e.editor.selectAll();
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    e.editor.slotConvertANSI2Unicode();
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    QVERIFY2(answerer.seen().value(0).contains(QStringLiteral("at most")), qPrintable(answerer.seen().value(0)));
+    QCOMPARE(e.editor.toPlainText(), glyphs);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<yvMessageBox *>(w));
 }
 
 void TestUnicodeKaEditorWords::menuInsertsJoiners_data()

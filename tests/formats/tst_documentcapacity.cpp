@@ -4,12 +4,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QUrl>
 
 namespace {
+
+// The picture "tall.png" is one pixel wide and this tall.
+constexpr int tallImageHeight = 20000;
 
 // A document of `paragraphs` paragraphs in the markup of one, made as a
 // reader makes it: one insertion after the other.
@@ -121,6 +126,11 @@ void TestDocumentCapacity::tallDocumentIsCut_data()
         << DocumentCapacity::MaxTallStepHeight;
     QTest::newRow("tall images") << QStringLiteral("<p><img src='missing.png' height='30000'></p>") << 1000 << 30000.0
                                  << DocumentCapacity::MaxTallStepHeight;
+    // Pictures of one file, read once, at the height of their own.
+    QTest::newRow("tall images of no given height") << QStringLiteral("<p><img src='tall.png'></p>") << 1000
+                                                    << qreal(tallImageHeight) << DocumentCapacity::MaxTallStepHeight;
+    QTest::newRow("tall images scaled by their width") << QStringLiteral("<p><img src='tall.png' width='2'></p>") << 1000
+                                                       << 2.0 * tallImageHeight << DocumentCapacity::MaxTallStepHeight;
     const qreal line = QFontMetricsF(QTextDocument().defaultFont()).height();
     QTest::newRow("lines a thousand times their height")
         << QStringLiteral("<p style='line-height:100000%; margin:0'>x</p>") << 2000 << 1000 * line
@@ -138,6 +148,8 @@ void TestDocumentCapacity::tallDocumentIsCut()
     QFETCH(qreal, each);
     QFETCH(qreal, limit);
     QTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("tall.png")),
+                         QImage(1, tallImageHeight, QImage::Format_Mono));
     fill(&document, paragraph, paragraphs);
     QString reason;
     const int excess = DocumentCapacity::firstExcess(&document, &reason);

@@ -4,6 +4,8 @@
 #include "editor/unicodekaeditor.h"
 #include "editor/wholewordsearch.h"
 
+#include "formats/textadmission.h"
+
 #include "utils/utils.h"
 #include "widgets/unicodelineedit.h"
 
@@ -220,13 +222,30 @@ void SpellCheckDialog::on_addToDictionary_clicked()
     checkNextWord();
 }
 
+// A change comes in through the document's one door, as a replacement of
+// Find and Replace does: one that would make its paragraph longer than a
+// document holds, or a character carry too many marks, is not made (a cut
+// word would be a word the user did not ask for).
+QString SpellCheckDialog::admitted(const QTextCursor &word, const QString &replacement, QString *reason) const
+{
+    const QString text = TextAdmission(word, UnicodeKaEditor::maxDocumentHeight()).admitText(replacement, reason);
+    return reason->isEmpty() ? text : QString();
+}
+
 void SpellCheckDialog::on_changePushButton_clicked()
 {
     if (!hasWordOnShow())
         return;
+    QString reason;
+    const QString text = admitted(m_walkCursor, ui->changeToLineEdit->text(), &reason);
+    if (!reason.isEmpty()) {
+        // The word stays on show, for another change or to go on.
+        QMessageBox::information(this, windowTitle(), tr("It was not changed.") + QLatin1Char(' ') + reason);
+        return;
+    }
     removeHighlight();
     QTextCursor cursor = m_editor->textCursor();
-    cursor.insertText(ui->changeToLineEdit->text(), m_savedFormat);
+    cursor.insertText(text, m_savedFormat);
     checkNextWord();
 }
 
@@ -236,16 +255,31 @@ void SpellCheckDialog::on_changeAllPushButton_clicked()
         return;
     removeHighlight();
     const QString replacement = ui->changeToLineEdit->text();
+    int refused = 0;
+    QString reason;
     // One undo step for the whole change. The search goes on after each new
-    // text, never above the word on show and never around the end.
+    // text (or after the word where it could not come in), never above the
+    // word on show and never around the end.
     QTextCursor block(m_editor->document());
     block.beginEditBlock();
     while (m_editor->textCursor().hasSelection()) {
         QTextCursor cursor = m_editor->textCursor();
-        cursor.insertText(replacement, m_savedFormat);
+        QString refusal;
+        const QString text = admitted(cursor, replacement, &refusal);
+        if (refusal.isEmpty()) {
+            cursor.insertText(text, m_savedFormat);
+        } else {
+            ++refused;
+            reason = refusal;
+            cursor.setPosition(cursor.selectionEnd());
+            m_editor->setTextCursor(cursor);
+        }
         WholeWordSearch::find(m_editor, m_currentWord, QTextDocument::FindWholeWords);
     }
     block.endEditBlock();
+    if (refused > 0)
+        QMessageBox::information(this, windowTitle(),
+                                 tr("%1 occurrence(s) were not changed.").arg(refused) + QLatin1Char(' ') + reason);
     checkNextWord();
 }
 

@@ -63,6 +63,9 @@ private:
     void removeHighlight();
     void setHighlight(bool on);
     bool hasWordOnShow() const;
+    // The replacement as it may come in for the word, or a null string
+    // with *reason saying why it may not.
+    QString admitted(const QTextCursor &word, const QString &replacement, QString *reason) const;
 
     Ui::SpellCheckDialog *ui;
     QPointer<UnicodeKaEditor> m_editor;

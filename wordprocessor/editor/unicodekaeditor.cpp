@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTextList>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -179,6 +180,7 @@ void UnicodeKaEditor::init()
             this, &UnicodeKaEditor::slotCursorPositionChanged);
     connect(m_bufferTimer, &QTimer::timeout, this, &UnicodeKaEditor::slotBufferTimeout);
     connect(document(), &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
+    connect(document(), &QTextDocument::contentsChange, this, &UnicodeKaEditor::relayOutMiscountedChange);
     resetInputBuffer();
     setDefaultCharFormat();
     document()->setDefaultStyleSheet(
@@ -207,6 +209,7 @@ void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
     doc->setModified(false);
     doc->setParent(this);
     disconnect(old, &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
+    disconnect(old, &QTextDocument::contentsChange, this, &UnicodeKaEditor::relayOutMiscountedChange);
     // The highlighter is a child of the document it checks: it goes along
     // before the old document is deleted.
     if (m_highlighter)
@@ -234,6 +237,7 @@ void UnicodeKaEditor::adoptDocument(QTextDocument *doc)
         m_highlighter->setDocument(doc);
     keepSpellCheckAheadOfLayout(doc);
     connect(doc, &QTextDocument::contentsChange, this, &UnicodeKaEditor::keepShapedText);
+    connect(doc, &QTextDocument::contentsChange, this, &UnicodeKaEditor::relayOutMiscountedChange);
 }
 
 // The spell check keeps ahead of the layout's background work, so that no
@@ -268,6 +272,31 @@ void UnicodeKaEditor::keepShapedText(int from, int removed, int added)
         if (block == last)
             break;
     }
+}
+
+// Qt's undo of an edit that took lists away reports the change a
+// character short for each list it brings back (down to fewer than none
+// removed): the layout lays out again only what it is told of, and the
+// paragraphs beyond stayed without lines (blank on the page) for good. A
+// change an undo (or a redo with more to redo) reports is widened by a
+// character for each list the document holds, or to the end where fewer
+// than none were removed. Marked while the change is reported, the stretch
+// joins the one the layout is told of next (as a syntax highlighter marks
+// what it reformats); no text changes.
+void UnicodeKaEditor::relayOutMiscountedChange(int from, int removed, int added)
+{
+    QTextDocument *doc = document();
+    if (removed >= 0 && doc->availableRedoSteps() == 0)
+        return;
+    const int end = doc->characterCount();
+    int to = end;
+    if (removed >= 0) {
+        // A document's lists are its children.
+        const int lists = doc->findChildren<QTextList *>(QString(), Qt::FindDirectChildrenOnly).size();
+        to = int(qMin<qint64>(end, qint64(from) + added + lists));
+    }
+    if (from < to)
+        doc->markContentsDirty(from, to - from);
 }
 
 EditorOwner *UnicodeKaEditor::owner() const

@@ -235,6 +235,7 @@ private:
     void tellNotAdmitted(const QString &what, const QString &reason);
     QString askSaveName(const QString &title, const QString &filter);
     void keepShapedText(int from, int removed, int added);
+    void relayOutMiscountedChange(int from, int removed, int added);
     void keepSpellCheckAheadOfLayout(QTextDocument *doc);
     EditorOwner *owner() const;
     int ownerFontSize() const;

@@ -8,6 +8,7 @@
 #include "formats/htmlmarkup.h"
 #include "formats/listdocument.h"
 #include "formats/resourcedocument.h"
+#include "formats/storabletext.h"
 #include "formats/textadmission.h"
 #include "private/editorlogging_p.h"
 #include "utils/utils.h"
@@ -331,6 +332,20 @@ void UnicodeKaEditor::slotInsertPicture()
                                  refusal.isEmpty() ? text : text + QLatin1String("\n\n") + refusal, QMessageBox::Ok);
         return;
     }
+    // A tall picture comes in through the document's one door, as text
+    // does: one that would take the text further down than the layout
+    // reaches would hold the window for good.
+    QTextDocument picture;
+    picture.setDefaultFont(document()->defaultFont());
+    picture.addResource(QTextDocument::ImageResource, QUrl(path), image);
+    QTextImageFormat format;
+    format.setName(path);
+    QTextCursor(&picture).insertImage(format);
+    if (!TextAdmission(textCursor(), maxDocumentHeight()).admitDocument(&picture, &refusal)) {
+        QMessageBox::information(this, Utils::displayName(),
+                                 tr("The picture was not inserted.") + QLatin1String("\n\n") + refusal, QMessageBox::Ok);
+        return;
+    }
     textCursor().insertImage(image, path);
 }
 
@@ -376,7 +391,9 @@ void UnicodeKaEditor::slotEditImageHeight(int height)
 // --- Links -------------------------------------------------------------------
 
 // The anchor goes into the character format, so that whatever the address
-// and the text hold stays text and never becomes markup.
+// and the text hold stays text and never becomes markup. An address shown
+// as the link's text comes in through the document's one door, as typed
+// text does; the address itself holds only characters a file can store.
 void UnicodeKaEditor::slotInsertHyperLink()
 {
     const QTextCursor current = textCursor();
@@ -387,15 +404,19 @@ void UnicodeKaEditor::slotInsertHyperLink()
         dialog.setURL(format.anchorHref());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString url = dialog.url();
+    const QString url = StorableText::cleaned(dialog.url());
 
     QTextCursor cursor = textCursor();
+    QString reason;
+    const QString text =
+            selected.isEmpty() ? TextAdmission(cursor, maxDocumentHeight()).admitText(url, &reason) : selected;
     cursor.beginEditBlock();
     format.setAnchor(true);
     format.setAnchorHref(url);
     format.setForeground(QGuiApplication::palette().link());
     format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-    cursor.insertText(selected.isEmpty() ? url : selected, format);
+    cursor.insertText(text, format);
     cursor.endEditBlock();
     setTextCursor(cursor);
+    tellNotAdmitted(tr("Not all of the text was inserted."), reason);
 }

@@ -9,6 +9,7 @@
 #include "editor/editorowner.h"
 #include "editor/highlighter.h"
 #include "editor/suggestions.h"
+#include "formats/textadmission.h"
 #include "utils/utils.h"
 #include "widgets/yvmessagebox.h"
 
@@ -169,7 +170,10 @@ void UnicodeKaEditor::slotSearchString()
 
 // The text goes to the worker and back as a document fragment: through
 // HTML it would come back in the worker's document's default font and size
-// instead of the editor's.
+// instead of the editor's. An ANSI glyph may stand for several characters:
+// the converted text comes back through the document's one door, and is
+// not put in at all where it would make a paragraph longer than a document
+// holds (a part of it would be a text the user did not ask for).
 void UnicodeKaEditor::slotConvertANSI2Unicode()
 {
     QTextCursor cursor = textCursor();
@@ -181,6 +185,11 @@ void UnicodeKaEditor::slotConvertANSI2Unicode()
         {
             yvWorker worker;
             worker.convertANSI2Unicode(&converted);
+        }
+        QString reason;
+        if (!TextAdmission(cursor, maxDocumentHeight()).admitDocument(&converted, &reason)) {
+            tellNotAdmitted(tr("The text was not converted."), reason);
+            return;
         }
         cursor.insertFragment(QTextDocumentFragment(&converted));
         setTextCursor(cursor);

@@ -5,7 +5,9 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QLocale>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -21,8 +23,7 @@ namespace {
 // below one and above the next between them; a line's height is that of
 // the tallest font or image on it. What depends on the width (lines that
 // wrap) and what Qt adds of its own (table borders and cell padding) is
-// left out; so are images of no given height, whose size would take
-// loading them, and floating frames, which stand beside the text.
+// left out; so are floating frames, which stand beside the text.
 class HeightBound
 {
 public:
@@ -61,6 +62,7 @@ private:
     qreal ofFrame(QTextFrame *frame);
     qreal ofTable(const QTextTable *table);
     qreal ofCharFormat(int index);
+    qreal ofImage(const QTextImageFormat &image) const;
     qreal ofReformatted(int index);
     // The tallest line the reformatted characters of the paragraph take.
     qreal reformattedLine(const QTextBlock &block);
@@ -239,8 +241,7 @@ qreal HeightBound::ofCharFormat(int index)
     const QTextFormat format = m_formats.value(index);
     qreal height = 0;
     if (format.isImageFormat()) {
-        // An image stands on the line at the height it is given.
-        height = qMax<qreal>(0, format.toImageFormat().height());
+        height = ofImage(format.toImageFormat());
     } else if (format.isCharFormat()) {
         const QTextCharFormat charFormat = format.toCharFormat();
         height = QFontMetricsF(charFormat.font().resolve(m_document->defaultFont())).height();
@@ -251,6 +252,24 @@ qreal HeightBound::ofCharFormat(int index)
     }
     m_charHeights.insert(index, height);
     return height;
+}
+
+// An image stands on the line at the height it is given; without one, at
+// its own height (scaled with a width it is given), as Qt's layout shows
+// it: thousands of tall pictures of one file, read once, would otherwise
+// take the text far past what the layout reaches. The document reads the
+// picture within its budgets, as its layout would.
+qreal HeightBound::ofImage(const QTextImageFormat &image) const
+{
+    if (image.hasProperty(QTextFormat::ImageHeight))
+        return qMax<qreal>(0, image.height());
+    const QVariant resource = m_document->resource(QTextDocument::ImageResource, QUrl(image.name()));
+    const QSize natural = resource.value<QImage>().size();
+    if (natural.isEmpty())
+        return 0;
+    if (image.hasProperty(QTextFormat::ImageWidth) && image.width() > 0)
+        return natural.height() * image.width() / natural.width();
+    return natural.height();
 }
 
 // A line is at least as tall as a reformatted character on it, and taller

@@ -90,7 +90,8 @@ public:
     // A height, in pixels, that the document's layout reaches at any width
     // (without the document's own margin): one line for every paragraph at
     // the largest font of its text, the space between paragraphs, images
-    // of a given height, rows of tables, margins of frames. Found in one
+    // at the height given or their own (read through the document), rows
+    // of tables, margins of frames. Found in one
     // pass over the paragraphs; *tallestStep, if asked for, is the tallest
     // step down the text it takes (a line with the space above it). With a
     // reformat, the height the document would reach reformatted.
