@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -143,6 +144,11 @@ std::unique_ptr<DocumentSnapshot> DocumentSnapshot::take(const QTextDocument *so
     }
     ParagraphPacer paragraphs = pacer;
     SliceCopy slices(source, copy.get(), images);
+    // Qt looks for the frames and tables of all the text after each edit
+    // that brings one: the slices are one edit, looked through once.
+    QTextCursor edit(copy.get());
+    edit.beginEditBlock();
+    const auto endEdit = qScopeGuard([&edit] { edit.endEditBlock(); });
     QTextBlock first = source->begin();
     int cost = 0;
     int count = 0;
