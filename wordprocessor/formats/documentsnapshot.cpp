@@ -57,10 +57,11 @@ public:
     {
     }
 
-    // Copies the paragraphs from `first` to before `next` (after the last
-    // paragraph when invalid), from the end of the last slice to `end`, the
-    // separator after the slice's last paragraph. False when the copy's
-    // paragraphs are not the document's.
+    // Copies the paragraphs from `first` up to `next` (to the end when it
+    // is not valid): the text from the end of the last slice, the
+    // separator before `first`, to `end`, the separator after the slice's
+    // last paragraph. False when the copy's paragraphs are not the
+    // document's.
     bool copyTo(const QTextBlock &first, const QTextBlock &next, int end)
     {
         const QTextBlock before = m_copy->lastBlock();
