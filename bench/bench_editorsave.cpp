@@ -6,8 +6,8 @@
 // memory the document itself takes ("save_extra_MB").
 // Beside the time of a save, the longest time the window's event loop did
 // not come round meanwhile ("longest_pause_ms"), also for the largest text
-// the budget admits saved as text and 500,000 short lines saved in every
-// format.
+// the budget admits saved as text, 500,000 short lines saved in every
+// format, and a long document of lists and tables saved in every format.
 
 #include "editor/unicodekaeditor.h"
 #include "editoridle.h"
@@ -68,17 +68,20 @@ UnicodeKaEditor &editor()
     return *editor;
 }
 
-// A document of one text, made once, laid out by nothing but the editor.
-// The saves are measured once the layout and the spell check are done: the
-// pauses of their own steps are not the save's.
-UnicodeKaEditor &largeEditor(const QString &text)
+// A document of one text or markup, made once, laid out by nothing but the
+// editor. The saves are measured once the layout and the spell check are
+// done: the pauses of their own steps are not the save's.
+UnicodeKaEditor &largeEditor(const QString &text, bool markup = false)
 {
     static Utils utils;
     static std::map<QString, UnicodeKaEditor *> editors;
     UnicodeKaEditor *&e = editors[text.left(64) + QString::number(text.size())];
     if (!e) {
         e = new UnicodeKaEditor(&utils, 0, 0);
-        e->setPlainText(text);
+        if (markup)
+            e->setHtml(text);
+        else
+            e->setPlainText(text);
         QElapsedTimer clock;
         clock.start();
         while ((!layoutFinished(e->document()) || spellCheckBusy(e->document())) && clock.elapsed() < 120000)
@@ -127,6 +130,24 @@ void BM_ManyLinesSave(benchmark::State &state, const char *suffix)
     measureSaves(state, largeEditor(QStringLiteral("ka\n").repeated(500000)), suffix);
 }
 
+// 2,500 times a numbered list of 20 items, bullets nested in its last one,
+// and a table of 4 rows and 3 columns, one of its cells of two paragraphs:
+// 60,000 paragraphs, the lists and tables copied and written with the text.
+void BM_StructuredSave(benchmark::State &state, const char *suffix)
+{
+    QString html;
+    for (int part = 0; part < 2500; ++part) {
+        html += QStringLiteral("<h2>Part %1</h2><ol>").arg(part);
+        for (int item = 0; item < 20; ++item)
+            html += QStringLiteral(u"<li>\u0C95\u0CA8\u0CCD\u0CA8\u0CA1 item %1</li>").arg(item);
+        html += QStringLiteral("<li>last<ul><li>a</li><li><b>b</b></li></ul></li></ol><table border=1>");
+        for (int row = 0; row < 4; ++row)
+            html += QStringLiteral("<tr><td>%1</td><td><p>one</p><p><i>two</i></p></td><td>x</td></tr>").arg(row);
+        html += QStringLiteral("</table>");
+    }
+    measureSaves(state, largeEditor(html, true), suffix);
+}
+
 } // namespace
 
 BENCHMARK(BM_LargestTextSave)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -135,6 +156,11 @@ BENCHMARK_CAPTURE(BM_ManyLinesSave, html, "html")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_ManyLinesSave, rtf, "rtf")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_ManyLinesSave, docx, "docx")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_ManyLinesSave, odt, "odt")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_StructuredSave, txt, "txt")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_StructuredSave, html, "html")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_StructuredSave, rtf, "rtf")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_StructuredSave, docx, "docx")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_StructuredSave, odt, "odt")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_EditorSave, txt, "txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EditorSave, html, "html")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EditorSave, rtf, "rtf")->Unit(benchmark::kMillisecond);

@@ -3,7 +3,9 @@
 #include "formats/formatmanager.h"
 #include "formats/docxwriter.h"
 #include "formats/formatreader.h"
+#include "formats/odtpackagemender.h"
 #include "formats/rtfwriter.h"
+#include "formats/txtwriter.h"
 #include "formats/private/zippackage_p.h"
 #include "utils/utils.h"
 
@@ -20,6 +22,7 @@
 #include <QBuffer>
 #include <QTextBlock>
 #include <QTextTable>
+#include <QTextDocumentWriter>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
@@ -96,6 +99,19 @@ ReadBack readBack(const QString &path, const QString &type)
     reader->cursor = QTextCursor(&document);
     reader->readData(&file);
     return {reader->type(), reader->encoding, document.toPlainText(), reader->errorText};
+}
+
+// What the format library reads of an OpenDocument package, as markup.
+QString readBackHtml(const QByteArray &package)
+{
+    QBuffer buffer;
+    buffer.setData(package);
+    buffer.open(QIODevice::ReadOnly);
+    const std::unique_ptr<FormatReader> reader(FormatManager::createReader(&buffer, QStringLiteral("odt")));
+    QTextDocument document;
+    reader->cursor = QTextCursor(&document);
+    reader->readData(&buffer);
+    return reader->errorText.isEmpty() ? document.toHtml() : reader->errorText;
 }
 
 struct Editor
@@ -520,7 +536,7 @@ void TestUnicodeKaEditorFiles::openDocumentThatWouldNotOpenIsNotWritten()
 void TestUnicodeKaEditorFiles::largeSaveWritesWhatTheWriterWrites_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"letter.rtf", "letter.nudi", "a.docx", "form.dotm"})
+    for (const char *name : {"letter.rtf", "letter.nudi", "a.docx", "form.dotm", "page.html", "a.odt"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -532,11 +548,18 @@ void TestUnicodeKaEditorFiles::largeSaveWritesWhatTheWriterWrites()
     QTextDocument *doc = e.editor.document();
     QBuffer expected;
     expected.open(QIODevice::WriteOnly);
-    if (name.endsWith(QLatin1String("rtf")) || name.endsWith(QLatin1String("nudi"))) {
+    const QString suffix = QFileInfo(name).suffix();
+    if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
         QVERIFY(RtfWriter("CP1252").write(&expected, doc));
+    } else if (suffix == QLatin1String("html")) {
+        QVERIFY(TxtWriter(Utils::codecName(e.editor.textEncodingIndex())).writeText(&expected, doc->toHtml(QByteArray())));
+    } else if (suffix == QLatin1String("odt")) {
+        QTextDocumentWriter writer(&expected, "odf");
+        QVERIFY(writer.write(doc));
+        expected.setData(OdtPackageMender(doc).mended(expected.data()));
     } else {
         DocxWriter writer;
-        writer.setFileSuffix(QFileInfo(name).suffix());
+        writer.setFileSuffix(suffix);
         QVERIFY(writer.write(&expected, doc));
     }
 
@@ -551,8 +574,15 @@ void TestUnicodeKaEditorFiles::largeSaveWritesWhatTheWriterWrites()
     QCOMPARE(saved.size(), written.size());
     for (int i = 0; i < saved.size(); ++i) {
         QCOMPARE(saved.at(i).first, written.at(i).first);
+        // Qt names OpenDocument styles by the order in which the formats
+        // were first used, which a copy of the document need not share:
+        // its document reads back the same.
+        if (suffix == QLatin1String("odt") && saved.at(i).first.endsWith(QLatin1String(".xml")))
+            continue;
         QVERIFY2(saved.at(i).second == written.at(i).second, qPrintable(saved.at(i).first));
     }
+    if (suffix == QLatin1String("odt"))
+        QCOMPARE(readBackHtml(contentOf(path)), readBackHtml(expected.data()));
 }
 
 // The window answers while a large document is read for a save: what
@@ -562,7 +592,7 @@ void TestUnicodeKaEditorFiles::documentChangedOrClosedWhileRead_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("close");
-    for (const char *name : {"a.rtf", "a.docx", "a.txt"}) {
+    for (const char *name : {"a.rtf", "a.docx", "a.txt", "a.html", "a.odt"}) {
         QTest::addRow("%s changed", name) << QString::fromLatin1(name) << false;
         QTest::addRow("%s closed", name) << QString::fromLatin1(name) << true;
     }

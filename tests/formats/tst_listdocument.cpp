@@ -353,11 +353,14 @@ void TestListDocument::copiesAsACloneDoes()
     const QString before = document.toHtml();
     const std::unique_ptr<QTextDocument> clone(document.clone());
     const std::unique_ptr<ListDocument> copy(ListDocument::copyOf(&document));
-    QCOMPARE(copy->toHtml(), clone->toHtml());
     QCOMPARE(numbering(copy.get()), numbering(clone.get()));
     QCOMPARE(copy->metaInformation(QTextDocument::DocumentUrl), clone->metaInformation(QTextDocument::DocumentUrl));
     QCOMPARE(copy->indentWidth(), clone->indentWidth());
-    QCOMPARE(copy->documentMargin(), clone->documentMargin());
+    // A clone keeps the frame's margin but not the document's, and Qt's
+    // HTML writes a frame whose margin is not the document's as a frame of
+    // its own: the copy's HTML is the document's, not the clone's.
+    QCOMPARE(copy->documentMargin(), document.documentMargin());
+    QCOMPARE(copy->toHtml(), before);
     // The source is as it was.
     QCOMPARE(document.toHtml(), before);
 }

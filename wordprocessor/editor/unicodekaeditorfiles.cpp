@@ -4,6 +4,7 @@
 #include "editor/unicodekaeditor.h"
 
 #include "editor/filewritejob.h"
+#include "formats/documentsnapshot.h"
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
 #include "formats/odtpackagemender.h"
@@ -27,6 +28,9 @@
 #include <QTextDocumentWriter>
 #include <QTextStream>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 // RTF and Nudi files are always written in the Western code page.
@@ -41,7 +45,7 @@ QString notReadableAgain(const QString &reason)
 // Qt's OpenDocument writer closes the device it wrote. It writes whatever
 // the document holds, as XML no parser takes if need be. Empty, with the
 // cause in *error, when it cannot be written.
-QByteArray openDocument(QTextDocument *document, const QByteArray &format, QString *error)
+QByteArray openDocument(const QTextDocument *document, const QByteArray &format, QString *error)
 {
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, format);
@@ -121,16 +125,18 @@ ParagraphPacer pacerFor(QTextDocument *document, const ParagraphPacer::Turn &tur
 // of the text encoding index, with a byte-order mark. The error names the
 // file and the cause.
 //
-// The document is read on the window's thread, which alone may read it:
-// plain text and our own writers read it a slice at a time, the window
-// answering between the slices; Qt's writers (HTML, OpenDocument) read it
-// whole. What needs nothing of the document (encoding, packing, checking,
+// The document is read on the window's thread, which alone may read it, a
+// slice at a time, the window answering between the slices: plain text and
+// our own writers read it so. Qt's writers (HTML, OpenDocument) read a
+// document whole: they write a snapshot of it, taken so, on the job's
+// thread. What needs nothing of the document (encoding, packing, checking,
 // writing the file) is done on the job's thread.
 bool UnicodeKaEditor::writeDocument(QString *error)
 {
     const QString suffix = QFileInfo(m_fileName).suffix().toLower();
     QTextDocument *doc = document();
     const bool html = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+    const bool openDocumentText = suffix == QLatin1String("odt") || suffix == QLatin1String("odf");
     // Filled by the reading, used by the bytes: the job runs them one after
     // the other, within this call.
     QByteArray content;
@@ -142,16 +148,42 @@ bool UnicodeKaEditor::writeDocument(QString *error)
     DocxWriter docx;
     PlainTextReading plain;
     QString text;
-    // Qt's OpenDocument writer reads the whole document at once, here; the
-    // check and the mending of what it wrote are done on the job's thread.
-    const bool openDocumentText = suffix == QLatin1String("odt") || suffix == QLatin1String("odf");
-    const OdtPackageMender mender(openDocumentText ? doc : nullptr);
+    // Made on the window's thread, then read by the job's thread alone
+    // until the job is over.
+    std::unique_ptr<DocumentSnapshot> snapshot;
+    // What Qt's writer makes of a document: of the snapshot on the job's
+    // thread, of the document itself where no snapshot could be made.
+    std::function<bool(const QTextDocument *, QString *)> write;
     if (openDocumentText) {
-        content = openDocument(doc, suffix.toLatin1(), error);
-        if (!error->isEmpty())
-            return false;
-        bytes = [&content, &mender](QByteArray *out, QString *reason) {
-            return mendOpenDocument(content, mender, out, reason);
+        // The check and the mending of what Qt wrote need nothing of the
+        // document but the shape of its tables.
+        write = [&content, format = suffix.toLatin1()](const QTextDocument *written, QString *reason) {
+            const OdtPackageMender mender(written);
+            const QByteArray package = openDocument(written, format, reason);
+            return reason->isEmpty() && mendOpenDocument(package, mender, &content, reason);
+        };
+    } else if (html) {
+        write = [&text](const QTextDocument *written, QString *) {
+            text = written->toHtml(QByteArray());
+            return true;
+        };
+    }
+    if (write) {
+        reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
+            // The OpenDocument writer packs the images the document shows.
+            const auto images = openDocumentText ? DocumentSnapshot::Images::Taken : DocumentSnapshot::Images::Left;
+            snapshot = DocumentSnapshot::take(doc, pacerFor(doc, turn), images, reason);
+            if (snapshot)
+                return true;
+            return reason->isEmpty() && write(doc, reason);
+        };
+    }
+    if (openDocumentText) {
+        bytes = [&](QByteArray *out, QString *reason) {
+            if (snapshot && !write(snapshot.get(), reason))
+                return false;
+            *out = content;
+            return true;
         };
     } else if (suffix == QLatin1String("rtf") || suffix == QLatin1String("nudi")) {
         reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
@@ -182,9 +214,7 @@ bool UnicodeKaEditor::writeDocument(QString *error)
         // Only the text is taken from the document here, plain text a
         // slice at a time; its encoding, the larger part of the work, is
         // done with the write.
-        if (html) {
-            text = doc->toHtml(QByteArray());
-        } else {
+        if (!html) {
             reading = [&](const ParagraphPacer::Turn &turn, QString *reason) {
                 if (!plain.read(doc, pacerFor(doc, turn))) {
                     *reason = plain.errorString();
@@ -194,7 +224,9 @@ bool UnicodeKaEditor::writeDocument(QString *error)
                 return true;
             };
         }
-        bytes = [&text, codec = Utils::codecName(m_textEncodingIndex)](QByteArray *out, QString *reason) {
+        bytes = [&, codec = Utils::codecName(m_textEncodingIndex)](QByteArray *out, QString *reason) {
+            if (snapshot && !write(snapshot.get(), reason))
+                return false;
             QBuffer buffer(out);
             buffer.open(QIODevice::WriteOnly);
             return writeWith(TxtWriter(codec), &buffer, text, reason);

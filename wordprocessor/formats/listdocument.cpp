@@ -20,24 +20,38 @@ ListDocument *ListDocument::copyOf(const QTextDocument *source, QObject *parent)
 {
     auto *copy = new ListDocument(parent);
     copy->setUndoRedoEnabled(false);
-    copy->setDefaultFont(source->defaultFont());
-    QTextCursor cursor(copy);
+    copy->takeSettingsOf(source);
     if (source->isEmpty()) {
-        // Only the empty paragraph's formats.
-        const QTextCursor empty(const_cast<QTextDocument *>(source));
-        cursor.setBlockFormat(empty.blockFormat());
-        cursor.setBlockCharFormat(empty.blockCharFormat());
+        copy->takeEmptyParagraphOf(source);
     } else {
+        QTextCursor cursor(copy);
         WholeFragment::insertCopy(cursor, source);
     }
-    copy->rootFrame()->setFrameFormat(source->rootFrame()->frameFormat());
-    copy->setMetaInformation(DocumentTitle, source->metaInformation(DocumentTitle));
-    copy->setMetaInformation(DocumentUrl, source->metaInformation(DocumentUrl));
-    copy->setPageSize(source->pageSize());
-    copy->setIndentWidth(source->indentWidth());
-    copy->setDefaultTextOption(source->defaultTextOption());
-    copy->setDefaultStyleSheet(source->defaultStyleSheet());
     return copy;
+}
+
+void ListDocument::takeSettingsOf(const QTextDocument *source)
+{
+    setDefaultFont(source->defaultFont());
+    // The margin first: it is also the frame's, and the frame may have
+    // been given another since. Qt's HTML writes a frame whose margin is
+    // not the document's as a frame of its own.
+    setDocumentMargin(source->documentMargin());
+    rootFrame()->setFrameFormat(source->rootFrame()->frameFormat());
+    setMetaInformation(DocumentTitle, source->metaInformation(DocumentTitle));
+    setMetaInformation(DocumentUrl, source->metaInformation(DocumentUrl));
+    setPageSize(source->pageSize());
+    setIndentWidth(source->indentWidth());
+    setDefaultTextOption(source->defaultTextOption());
+    setDefaultStyleSheet(source->defaultStyleSheet());
+}
+
+void ListDocument::takeEmptyParagraphOf(const QTextDocument *source)
+{
+    const QTextCursor empty(const_cast<QTextDocument *>(source));
+    QTextCursor cursor(this);
+    cursor.setBlockFormat(empty.blockFormat());
+    cursor.setBlockCharFormat(empty.blockCharFormat());
 }
 
 bool ListDocument::hasIncrementalLists(const QTextDocument *document)

@@ -35,6 +35,13 @@ public:
     static int maxPlainListLength();
 
 protected:
+    // Takes what the document says of itself: default font, margin, frame,
+    // title, address, page size, indent width, text option and style
+    // sheet.
+    void takeSettingsOf(const QTextDocument *source);
+    // Takes the formats of an empty document's only paragraph.
+    void takeEmptyParagraphOf(const QTextDocument *source);
+
     QTextObject *createObject(const QTextFormat &format) override;
 
 private:
