@@ -63,6 +63,38 @@ QString htmlCutReason()
             .cutReason();
 }
 
+// Reads an office file of three paragraphs, "before", one whose text (in
+// a run of its own, or as the paragraph's content) is `paragraph` and
+// "after", zipped in `file`, into the document; the reader done.
+std::unique_ptr<FormatReader> readOffice(const QByteArray &format, const QByteArray &paragraph, QBuffer *file,
+                                         QTextDocument *document)
+{
+    std::unique_ptr<FormatReader> reader;
+    if (format == "docx") {
+        const QByteArray body = "<w:p><w:r><w:t>before</w:t></w:r></w:p><w:p><w:r><w:t>" + paragraph
+                + "</w:t></w:r></w:p><w:p><w:r><w:t>after</w:t></w:r></w:p>";
+        file->setData(OfficeTest::zip({{QStringLiteral("word/document.xml"),
+                                        "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                                        "wordprocessingml/2006/main\"><w:body>" + body + "</w:body></w:document>"}}));
+        reader = std::make_unique<DocxReader>();
+    } else {
+        const QByteArray content = "<?xml version=\"1.0\"?><office:document "
+                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+                "<text:p>before</text:p><text:p>" + paragraph + "</text:p><text:p>after</text:p>"
+                "</office:text></office:body></office:document>";
+        file->setData(format == "fodt" ? content
+                                       : OfficeTest::zip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+                                                          {QStringLiteral("content.xml"), content}}));
+        reader = std::make_unique<OdtReader>();
+    }
+    file->open(QIODevice::ReadOnly);
+    reader->cursor = QTextCursor(document);
+    reader->readData(file);
+    return reader;
+}
+
 } // namespace
 
 // Files with a paragraph of megabytes, made as they are read: each reader
@@ -85,6 +117,8 @@ private slots:
     void rtfMarksPastTheirBound();
     void office_data();
     void office();
+    void officeMarksPastTheirBound_data();
+    void officeMarksPastTheirBound();
 };
 
 void TestLongParagraphs::html_data()
@@ -434,29 +468,7 @@ void TestLongParagraphs::office()
     const QByteArray paragraph = unit.repeated(repeats);
     QTextDocument document;
     QBuffer file;
-    std::unique_ptr<FormatReader> reader;
-    if (format == "docx") {
-        const QByteArray body = "<w:p><w:r><w:t>before</w:t></w:r></w:p><w:p><w:r><w:t>" + paragraph
-                + "</w:t></w:r></w:p><w:p><w:r><w:t>after</w:t></w:r></w:p>";
-        file.setData(OfficeTest::zip({{QStringLiteral("word/document.xml"),
-                                       "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
-                                       "wordprocessingml/2006/main\"><w:body>" + body + "</w:body></w:document>"}}));
-        reader = std::make_unique<DocxReader>();
-    } else {
-        const QByteArray content = "<?xml version=\"1.0\"?><office:document "
-                "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-                "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
-                "<text:p>before</text:p><text:p>" + paragraph + "</text:p><text:p>after</text:p>"
-                "</office:text></office:body></office:document>";
-        file.setData(format == "fodt" ? content
-                                      : OfficeTest::zip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
-                                                         {QStringLiteral("content.xml"), content}}));
-        reader = std::make_unique<OdtReader>();
-    }
-    file.open(QIODevice::ReadOnly);
-    reader->cursor = QTextCursor(&document);
-    reader->readData(&file);
+    std::unique_ptr<FormatReader> reader = readOffice(format, paragraph, &file, &document);
     QCOMPARE(reader->errorText, QString());
     // What the reader held of the long paragraph shows it too long, and
     // no more.
@@ -470,6 +482,66 @@ void TestLongParagraphs::office()
     const QString reasons = cutReasons(&document);
     QCOMPARE(document.toPlainText(), QStringLiteral("before"));
     QCOMPARE(reasons, reasonsForWhole(unitText.repeated(repeats)));
+}
+
+// A letter with hundreds of thousands of marks after it: the DOCX and ODT
+// readers hold the letter and its first marks, and count the rest, however
+// runs, spans or a note part the marks.
+void TestLongParagraphs::officeMarksPastTheirBound_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    // What comes after the letter, before the repeated unit, and its marks.
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QString>("headMarks");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QString>("unitMarks");
+    QTest::addColumn<int>("repeats");
+
+    const QByteArray acute = "\xCC\x81";
+    const QByteArray grave = "\xCC\x80";
+    const QString marks = QString::fromUtf8(acute + grave);
+    QTest::newRow("docx, one text") << QByteArray("docx") << QByteArray() << QString() << acute
+                                    << QString::fromUtf8(acute) << 1000000;
+    // Each run of another format had Qt keep a fragment for every mark.
+    QTest::newRow("docx, runs of other formats")
+            << QByteArray("docx") << QByteArray() << QString()
+            << ("</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>" + acute + "</w:t></w:r><w:r><w:t>" + grave) << marks
+            << 100000;
+    QTest::newRow("odt, one text") << QByteArray("odt") << QByteArray() << QString() << acute
+                                   << QString::fromUtf8(acute) << 1000000;
+    QTest::newRow("odt, spans") << QByteArray("odt") << QByteArray() << QString()
+                                << ("<text:span>" + acute + "</text:span>" + grave) << marks << 200000;
+    QTest::newRow("flat odt, one text") << QByteArray("fodt") << QByteArray() << QString() << acute
+                                        << QString::fromUtf8(acute) << 1000000;
+    // The reader goes into the note and comes back to the paragraph, whose
+    // marks so far the marks after the note go on from.
+    QTest::newRow("odt, a note between the marks")
+            << QByteArray("odt")
+            << (acute.repeated(20) + "<text:note><text:note-citation/><text:note-body><text:p>n</text:p>"
+                                     "</text:note-body></text:note>")
+            << QString::fromUtf8(acute.repeated(20)) << grave << QString::fromUtf8(grave) << 1000000;
+}
+
+void TestLongParagraphs::officeMarksPastTheirBound()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, head);
+    QFETCH(QString, headMarks);
+    QFETCH(QByteArray, unit);
+    QFETCH(QString, unitMarks);
+    QFETCH(int, repeats);
+
+    QTextDocument document;
+    QBuffer file;
+    const std::unique_ptr<FormatReader> reader = readOffice(format, "k" + head + unit.repeated(repeats) + "x", &file, &document);
+    QCOMPARE(reader->errorText, QString());
+    const QString whole = QStringLiteral("k") + headMarks + unitMarks.repeated(repeats) + QStringLiteral("x");
+    int removed = 0;
+    const QString kept = CombiningRuns::bounded(whole, &removed);
+    // What the reader held is what a document keeps, before any cut.
+    QCOMPARE(document.findBlockByNumber(1).text(), kept);
+    QCOMPARE(cutReasons(&document), CombiningRuns::cutText(removed));
+    QCOMPARE(document.findBlockByNumber(1).text(), kept);
 }
 
 YAVO_TEST_MAIN(TestLongParagraphs)

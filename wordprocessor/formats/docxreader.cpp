@@ -341,9 +341,9 @@ void DocxReader::insertText(const QString &text)
     }
     // Neither making a text storable nor turning its line breaks into
     // spaces changes what it counts for.
-    const int held = m_paragraph->takeAt(cursor, text);
-    if (held > 0)
-        cursor.insertText(StorableText::cleaned(XmlText::toBlockText(text.left(held))), m_current.charFormat);
+    const QString kept = m_paragraph->keepAt(cursor, text);
+    if (!kept.isEmpty())
+        cursor.insertText(StorableText::cleaned(XmlText::toBlockText(kept)), m_current.charFormat);
 }
 
 void DocxReader::applyStyle(Style &out, const QString &id) const

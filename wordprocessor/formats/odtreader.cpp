@@ -365,9 +365,9 @@ void OdtReader::insertText(const QString &text)
         m_xml.raiseError(DocumentLimits::tooLargeText());
         return;
     }
-    const int held = m_paragraph->takeAt(cursor, text);
-    if (held > 0)
-        cursor.insertText(StorableText::cleaned(text.left(held)));
+    const QString kept = m_paragraph->keepAt(cursor, text);
+    if (!kept.isEmpty())
+        cursor.insertText(StorableText::cleaned(kept));
 }
 
 void OdtReader::readXml()

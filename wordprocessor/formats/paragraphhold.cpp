@@ -5,6 +5,7 @@
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 void ParagraphHold::start(qint64 length)
 {
@@ -90,18 +91,39 @@ void ParagraphHold::setCounts(QTextBlock block) const
     QTextCursor(block).mergeBlockFormat(format);
 }
 
-int ParagraphHold::takeAt(const QTextCursor &cursor, QStringView text)
+QString ParagraphHold::keepAt(const QTextCursor &cursor, QStringView text)
+{
+    followBlockOf(cursor);
+    return keep(text);
+}
+
+void ParagraphHold::followBlockOf(const QTextCursor &cursor)
 {
     const QTextBlock block = cursor.block();
-    if (block != m_block) {
-        finish();
-        m_block = block;
-        const QTextBlockFormat format = block.blockFormat();
-        start(block.length() - 1 + format.property(HeldBackProperty).toLongLong());
-        m_heldBack = format.property(HeldBackProperty).toLongLong();
-        m_heldBackMarks = format.property(HeldBackMarksProperty).toLongLong();
+    if (block == m_block)
+        return;
+    finish();
+    m_block = block;
+    const QTextBlockFormat format = block.blockFormat();
+    start(block.length() - 1 + format.property(HeldBackProperty).toLongLong());
+    m_heldBack = format.property(HeldBackProperty).toLongLong();
+    m_heldBackMarks = format.property(HeldBackMarksProperty).toLongLong();
+    // A paragraph come back to may end in marks that the text to come goes
+    // on from: they count towards the bound of the run. Only the last
+    // characters are looked at, one at a time, so that coming back to a
+    // long paragraph often copies none of it.
+    const QTextDocument *document = block.document();
+    const int first = block.position();
+    for (int at = block.position() + block.length() - 2; at >= first && m_marks <= CombiningRuns::MaxMarks; --at) {
+        uint code = document->characterAt(at).unicode();
+        if (QChar::isLowSurrogate(code) && at > first && document->characterAt(at - 1).isHighSurrogate()) {
+            code = QChar::surrogateToUcs4(document->characterAt(at - 1).unicode(), char16_t(code));
+            --at;
+        }
+        if (code < 0x0300 || !CombiningRuns::extendsCluster(code))
+            break;
+        ++m_marks;
     }
-    return take(text);
 }
 
 void ParagraphHold::finish()

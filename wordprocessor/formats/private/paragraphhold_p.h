@@ -57,16 +57,19 @@ public:
     void markHeldBack(QTextCursor &cursor) const;
 
     // For a reader whose cursor goes from paragraph to paragraph as it
-    // likes (into cells, out of notes and back): how many characters at the
-    // start of `text`, in which no paragraph ends, to insert at the cursor.
-    // The paragraph followed is the cursor's; one left is given its counts,
-    // and one come back to goes on from them.
-    int takeAt(const QTextCursor &cursor, QStringView text);
+    // likes (into cells, out of notes and back): what of `text`, in which no
+    // paragraph ends, to insert at the cursor, as keep() holds it. The
+    // paragraph followed is the cursor's; one left is given its counts, and
+    // one come back to goes on from them and from the marks it ends in, so
+    // that the marks past their bound are counted however runs, spans or
+    // notes part them.
+    QString keepAt(const QTextCursor &cursor, QStringView text);
     // Gives the paragraph followed its counts: the reading is done.
     void finish();
 
 private:
     int follow(QStringView text, QString *kept);
+    void followBlockOf(const QTextCursor &cursor);
     void setCounts(QTextBlock block) const;
 
     QTextBlock m_block;
