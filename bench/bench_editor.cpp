@@ -4,7 +4,9 @@
 // Phonetic layout (the key handler, the composition, the spell check of the
 // paragraph and the repaint), and what a full rehighlight of the document
 // costs. What the longest pause is for a key typed right after Ctrl+End in
-// 10 MB still being laid out, beside a plain QTextEdit.
+// 10 MB still being laid out, beside a plain QTextEdit. What a paste of a
+// large text copied from an editor of the same kind costs, beside a plain
+// QTextEdit.
 #include "kannadawords.h"
 #include "peakmemory.h"
 
@@ -14,6 +16,7 @@
 #include "utils/utils.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -268,6 +271,62 @@ void BM_KeyAfterCtrlEndIn10Mb(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KeyAfterCtrlEndIn10Mb)->ArgName("floor")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+
+// Some 7.7 MB in 220,000 short lines: a large text file copied whole and
+// pasted into an empty document, as a user does with Ctrl+A, Ctrl+C and
+// Ctrl+V into a new tab.
+QString shortLines()
+{
+    const QStringList words = data->document.split(QLatin1Char(' '));
+    QStringList lines;
+    lines.reserve(220000);
+    for (int i = 0; lines.size() < 220000; i += 3)
+        lines << QStringList(words.mid(i % (words.size() - 3), 3)).join(QLatin1Char(' '));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Pastes the text into an empty, shown editor and reports how long the
+// paste held the window, the event loop turned once after it.
+template <class Editor>
+void pasteInto(benchmark::State &state, Editor &editor, Editor &source)
+{
+    editor.resize(900, 1000);
+    editor.show();
+    // Copied from an editor of the same kind, as rich text.
+    source.setPlainText(shortLines());
+    source.selectAll();
+    QElapsedTimer copying;
+    copying.start();
+    source.copy();
+    state.counters["copy_ms"] = double(copying.nsecsElapsed()) / 1e6;
+    for (auto _ : state) {
+        editor.clear();
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        editor.paste();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["paragraphs"] = editor.document()->blockCount();
+    reportPeakMemory(state);
+}
+
+// Argument: the editor (0) or a plain QTextEdit, the floor (1).
+void BM_PasteShortLinesBesideTheFloor(benchmark::State &state)
+{
+    if (state.range(0) == 0) {
+        UnicodeKaEditor editor(&data->utils, 0, 0);
+        UnicodeKaEditor source(&data->utils, 0, 0);
+        pasteInto(state, editor, source);
+    } else {
+        QTextEdit editor;
+        QTextEdit source;
+        pasteInto(state, editor, source);
+    }
+}
+BENCHMARK(BM_PasteShortLinesBesideTheFloor)->ArgName("floor")->Arg(0)->Arg(1)->UseManualTime()->Iterations(2)
         ->Unit(benchmark::kMillisecond);
 
 } // namespace
