@@ -61,5 +61,7 @@ memcheck() {
         XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" IBUS_ADDRESS= \
         valgrind --quiet --error-exitcode=1 "$@"
 }
-YAVO_SOAK_STEPS=3000 YAVO_SOAK_SEED=1,2 memcheck "$plain/tests/editor/tst_editingsoak" documentEditor
+# The soak saves and reopens its document in every format as it goes,
+# which valgrind makes some fifty times slower: fewer steps, more time.
+QTEST_FUNCTION_TIMEOUT=1800000 YAVO_SOAK_STEPS=1000 YAVO_SOAK_SEED=1,2 memcheck "$plain/tests/editor/tst_editingsoak" documentEditor
 memcheck "$plain/tests/app/tst_replaceddocument"

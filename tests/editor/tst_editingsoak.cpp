@@ -323,7 +323,11 @@ QString linesUnlikeQtLayout(QTextDocument *doc)
     // empty, and the list it is an item of.
     if (doc->begin().length() == 1) {
         QTextCursor first(copy->begin());
-        first.setBlockFormat(doc->begin().blockFormat());
+        // The list a format names by its index is the original's, which
+        // the copy does not have: the list is made anew below.
+        QTextBlockFormat format = doc->begin().blockFormat();
+        format.setObjectIndex(-1);
+        first.setBlockFormat(format);
         if (const QTextList *list = doc->begin().textList())
             first.createList(list->format());
     }
