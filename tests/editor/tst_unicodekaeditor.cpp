@@ -1,3 +1,4 @@
+#include "editor/documentmimedata.h"
 #include "editor/editorowner.h"
 #include "editor/unicodekaeditor.h"
 #include "formats/documentcapacity.h"
@@ -77,6 +78,8 @@ private slots:
     void pastedCombiningRunsAreCut_data();
     void pastedCombiningRunsAreCut();
     void pastedLongListTakesLinearWork();
+    void copiedSelectionIsPastedAsCopied_data();
+    void copiedSelectionIsPastedAsCopied();
     void defaultSettingsSetKannadaAndPhonetic();
     void scrollBarOnlyForTextOutOfView();
 };
@@ -1025,6 +1028,75 @@ void TestUnicodeKaEditor::pastedLongListTakesLinearWork()
     // One step takes the paste back.
     editor.document()->undo();
     QCOMPARE(editor.toPlainText(), QStringLiteral("before"));
+}
+
+// What the editor copies is pasted as the fragment it is, through the door
+// every paste takes, without being written and read as HTML; other
+// programs get it as text, HTML or OpenDocument, each written only when
+// asked for. (220,000 lines copied and pasted took 17 s, most of it
+// writing and reading them again.)
+void TestUnicodeKaEditor::copiedSelectionIsPastedAsCopied_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("target");   // plain text, the cursor at its end
+    QTest::addColumn<QString>("told");     // empty when all of it comes in
+
+    QTest::newRow("formats and lists")
+        << "<p><b>bold</b> <span style=\"color:#ff0000\">red</span></p><ul><li>one<ul><li>two</li></ul></li>"
+           "</ul><ol><li>\u0C92\u0C82\u0CA6\u0CC1</li><li>\u0C8E\u0CB0\u0CA1\u0CC1</li></ol>"
+        << "" << "";
+    QTest::newRow("a table") << "<table border=\"1\"><tr><td>a</td><td><i>b</i></td></tr></table><p>after</p>"
+                             << "before" << "";
+    QTest::newRow("past the longest paragraph")
+        << "<p>" + QString(40000, QLatin1Char('k')) + "</p>" << QString(40000, QLatin1Char('a')) << "at most";
+}
+
+void TestUnicodeKaEditor::copiedSelectionIsPastedAsCopied()
+{
+    QFETCH(QString, copied);
+    QFETCH(QString, target);
+    QFETCH(QString, told);
+
+    Editor from;
+    from.editor.setHtml(copied);
+    from.editor.selectAll();
+    from.editor.copy();
+    const auto *data = qobject_cast<const DocumentMimeData *>(QApplication::clipboard()->mimeData());
+    QVERIFY(data);
+
+    Editor to;
+    to.setTextAt(target, target.size());
+    {
+        ModalAnswerer answerer;
+        if (!told.isEmpty())
+            answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+        to.editor.paste();
+        QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+        if (!told.isEmpty())
+            QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
+    }
+    // Nothing was written for the paste.
+    QCOMPARE(data->QMimeData::formats(), QStringList());
+
+    // All of it came in as Qt puts in a fragment; what did not fit was
+    // cut to what a document holds.
+    if (told.isEmpty()) {
+        Editor direct;
+        direct.setTextAt(target, target.size());
+        direct.editor.textCursor().insertFragment(data->fragment());
+        QCOMPARE(to.editor.toHtml(), direct.editor.toHtml());
+    } else {
+        QString excess;
+        QCOMPARE(DocumentCapacity::firstExcess(to.editor.document(), &excess, UnicodeKaEditor::maxDocumentHeight()),
+                 -1);
+        QVERIFY(to.text().startsWith(target));
+    }
+
+    // What other programs are given.
+    const QTextDocumentFragment fragment = data->fragment();
+    QCOMPARE(data->html(), fragment.toHtml("utf-8"));
+    QCOMPARE(data->text(), fragment.toPlainText());
+    QVERIFY(data->data(QStringLiteral("application/vnd.oasis.opendocument.text")).startsWith("PK"));
 }
 
 void TestUnicodeKaEditor::defaultSettingsSetKannadaAndPhonetic()

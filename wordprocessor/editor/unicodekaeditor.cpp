@@ -1,5 +1,6 @@
 #include "editor/unicodekaeditor.h"
 
+#include "editor/documentmimedata.h"
 #include "editor/editordocument.h"
 #include "editor/editorowner.h"
 #include "editor/highlighter.h"
@@ -1000,35 +1001,43 @@ bool UnicodeKaEditor::canInsertFromMimeData(const QMimeData *source) const
     return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
+QMimeData *UnicodeKaEditor::createMimeDataFromSelection() const
+{
+    return new DocumentMimeData(textCursor().selection());
+}
+
 // Pasted or dropped text comes in through the document's one door
 // (TextAdmission), as an opened file does: it holds only what a document
 // may, and what would make a paragraph too long, a paragraph too many or
 // the text too tall is cut, with the user told. Pasted or dropped HTML gets
 // the bounds an HTML file gets: deeply nested tables are flattened, and
-// markup too large to import comes in as its plain text.
+// markup too large to import comes in as its plain text. What an editor
+// copied is taken as the fragment it is: it held to those bounds in the
+// document it came from.
 void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
 {
     const TextAdmission admission(textCursor(), maxDocumentHeight());
-    QString reason;
+    const auto newPasted = [this] {
+        auto pasted = std::make_unique<ListDocument>();
+        pasted->setDefaultFont(document()->defaultFont());
+        return pasted;
+    };
     const QString richText = QStringLiteral("application/x-qrichtext");
+    const auto *copied = qobject_cast<const DocumentMimeData *>(source);
+    if (acceptRichText() && copied && !copied->fragment().isEmpty()) {
+        auto pasted = newPasted();
+        QTextCursor(pasted.get()).insertFragment(copied->fragment());
+        insertPasted(std::move(pasted), admission, QString());
+        return;
+    }
     if (acceptRichText() && (source->hasHtml() || source->hasFormat(richText))) {
         const HtmlMarkup markup(source->hasFormat(richText) ? QString::fromUtf8(source->data(richText))
                                                             : source->html());
         if (markup.refusal().isEmpty()) {
-            auto pasted = std::make_unique<ListDocument>();
-            pasted->setDefaultFont(document()->defaultFont());
+            auto pasted = newPasted();
             QTextCursor importer(pasted.get());
             markup.insert(importer);
-            admission.admitDocument(pasted.get(), &reason);
-            if (reason.isEmpty())
-                reason = markup.cutReason();
-            QTextCursor cursor = textCursor();
-            // Not through Qt's own fragment: it copies into a plain document,
-            // whose lists cost the square of their length.
-            cursor.insertFragment(WholeFragment::of(std::move(pasted)));
-            setTextCursor(cursor);
-            ensureCursorVisible();
-            tellNotAdmitted(tr("Not all of the text was inserted."), reason);
+            insertPasted(std::move(pasted), admission, markup.cutReason());
             return;
         }
         if (!source->hasText())
@@ -1037,9 +1046,28 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
         QTextEdit::insertFromMimeData(source);
         return;
     }
+    QString reason;
     QMimeData admitted;
     admitted.setText(admission.admitText(source->text(), &reason));
     QTextEdit::insertFromMimeData(&admitted);
+    tellNotAdmitted(tr("Not all of the text was inserted."), reason);
+}
+
+// `importReason`: what the import itself left out, told when the document
+// holds all that was imported.
+void UnicodeKaEditor::insertPasted(std::unique_ptr<ListDocument> pasted, const TextAdmission &admission,
+                                   const QString &importReason)
+{
+    QString reason;
+    admission.admitDocument(pasted.get(), &reason);
+    if (reason.isEmpty())
+        reason = importReason;
+    QTextCursor cursor = textCursor();
+    // Not through Qt's own fragment: it copies into a plain document,
+    // whose lists cost the square of their length.
+    cursor.insertFragment(WholeFragment::of(std::move(pasted)));
+    setTextCursor(cursor);
+    ensureCursorVisible();
     tellNotAdmitted(tr("Not all of the text was inserted."), reason);
 }
 

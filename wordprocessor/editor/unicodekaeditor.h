@@ -9,6 +9,7 @@
 
 class EditorOwner;
 class Highlighter;
+class ListDocument;
 class PartialLayoutView;
 class QCompleter;
 class QFileDevice;
@@ -20,6 +21,7 @@ class QTextCodec;
 class QTextStream;
 class QTimer;
 class ResourceDocument;
+class TextAdmission;
 class Utils;
 class yvQuickBytesToolBar;
 
@@ -197,6 +199,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
+    QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
     void handleCompleterKey();
@@ -208,6 +211,8 @@ protected:
 
 private:
     void init();
+    void insertPasted(std::unique_ptr<ListDocument> pasted, const TextAdmission &admission,
+                      const QString &importReason);
     void endWord();
     void baseKeyPressEvent(QKeyEvent *e);
     bool admitsKey(const QKeyEvent *e);
