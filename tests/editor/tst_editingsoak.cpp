@@ -12,6 +12,7 @@
 #include "formats/docxwriter.h"
 #include "formats/html_reader.h"
 #include "formats/html_writer.h"
+#include "formats/listdocument.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
 #include "formats/rtfreader.h"
@@ -318,7 +319,9 @@ QStringList linesOf(const QTextBlock &block)
 QString linesUnlikeQtLayout(QTextDocument *doc)
 {
     doc->documentLayout()->documentSize();
-    const QScopedPointer<QTextDocument> copy(doc->clone());
+    // Qt's clone of an empty document gives its paragraph the index of the
+    // original's list, which means nothing in the clone.
+    const QScopedPointer<QTextDocument> copy(doc->isEmpty() ? ListDocument::copyOf(doc) : doc->clone());
     // A copy leaves out the format of its first paragraph when that is
     // empty, and the list it is an item of.
     if (doc->begin().length() == 1) {

@@ -28,6 +28,7 @@ private slots:
     void longListImportsInLinearWork();
     void copiesAsACloneDoes_data();
     void copiesAsACloneDoes();
+    void copiesAnEmptyItemWithItsList();
 };
 
 namespace {
@@ -363,6 +364,20 @@ void TestListDocument::copiesAsACloneDoes()
     QCOMPARE(copy->toHtml(), before);
     // The source is as it was.
     QCOMPARE(document.toHtml(), before);
+}
+
+// The only paragraph of an empty document may be an item: its format names
+// its list by an index that means nothing in the copy, where Qt would read
+// it unchecked.
+void TestListDocument::copiesAnEmptyItemWithItsList()
+{
+    ListDocument document;
+    QTextCursor(&document).createList(QTextListFormat::ListUpperRoman);
+    QVERIFY(document.isEmpty());
+    const std::unique_ptr<ListDocument> copy(ListDocument::copyOf(&document));
+    QVERIFY(copy->begin().textList());
+    QCOMPARE(copy->begin().textList()->format().style(), QTextListFormat::ListUpperRoman);
+    QCOMPARE(copy->toHtml(), document.toHtml());
 }
 
 YAVO_TEST_GUILESS_MAIN(TestListDocument)

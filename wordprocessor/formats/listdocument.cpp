@@ -50,8 +50,15 @@ void ListDocument::takeEmptyParagraphOf(const QTextDocument *source)
 {
     const QTextCursor empty(const_cast<QTextDocument *>(source));
     QTextCursor cursor(this);
-    cursor.setBlockFormat(empty.blockFormat());
+    // A paragraph's format names its list by the list's index in its own
+    // document: here that index is no list, or another one, and Qt reads it
+    // unchecked. The list is made anew.
+    QTextBlockFormat format = empty.blockFormat();
+    format.setObjectIndex(-1);
+    cursor.setBlockFormat(format);
     cursor.setBlockCharFormat(empty.blockCharFormat());
+    if (const QTextList *list = empty.currentList())
+        cursor.createList(list->format());
 }
 
 bool ListDocument::hasIncrementalLists(const QTextDocument *document)
