@@ -114,7 +114,10 @@ void tst_ReplacedDocument::typingGoesOnAfterTheDocumentIsReplaced()
 
     QPointer<UnicodeKaEditor> editor = tabs()->currentEditor();
     QVERIFY(editor);
-    editor->setSpellCheckAsYouType(spellCheck);
+    // Switched as the user switches it: the window applies its own setting
+    // to every editor again once the word list is loaded, which under
+    // valgrind comes after the typing.
+    tabs()->setSpellCheckAsYouType(spellCheck);
     typeAWaitingWord(editor, QStringLiteral("ravi"));
     QCOMPARE(editor->toPlainText(), QStringLiteral(" ravi"));
     // Every word counts as misspelled until the word list is loaded: this
