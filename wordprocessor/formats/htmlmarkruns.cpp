@@ -1,20 +1,7 @@
 #include "private/htmlmarkruns_p.h"
 
 #include "formats/combiningruns.h"
-
-namespace {
-
-int digitValue(QChar c, bool hex)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (hex && (u | 0x20) >= 'a' && (u | 0x20) <= 'f')
-        return (u | 0x20) - 'a' + 10;
-    return -1;
-}
-
-} // namespace
+#include "private/htmltags_p.h"
 
 void HtmlMarkRuns::character(uint code, int from, int to, const std::function<void(int, int)> &excess)
 {
@@ -86,13 +73,13 @@ void HtmlMarkRuns::take(const QString &piece, const std::function<void(int, int)
             m_code = 0;
             Q_FALLTHROUGH();
         case State::HexMark:
-            if (digitValue(c, m_hex) >= 0) {
+            if (HtmlTags::digitValue(c, m_hex) >= 0) {
                 m_state = State::Digits;
                 continue;
             }
             break;
         case State::Digits: {
-            const int value = digitValue(c, m_hex);
+            const int value = HtmlTags::digitValue(c, m_hex);
             if (value >= 0) {
                 // Leading zeros may make a reference as long as they like.
                 m_code = qMin<uint>(m_code * (m_hex ? 16 : 10) + uint(value), 0x110000);

@@ -95,16 +95,6 @@ constexpr int LongestReference = 32;
 constexpr double MaxLineHeightPercent = 1000;
 constexpr double MaxLineHeightPixels = 1000;
 
-int digitValue(QChar c, bool hex)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (hex && (u | 0x20) >= 'a' && (u | 0x20) <= 'f')
-        return (u | 0x20) - 'a' + 10;
-    return -1;
-}
-
 // The numeric character reference that starts at `at` (with "&#"): the
 // code point it names, capped above the last one, and where it ends (after
 // its semicolon, if any). False when no digit follows.
@@ -117,7 +107,7 @@ bool characterReference(const QString &html, int at, uint *code, int *end)
     *code = 0;
     // Leading zeros may make a reference as long as they like.
     for (; j < n; ++j) {
-        const int value = digitValue(html.at(j), hex);
+        const int value = HtmlTags::digitValue(html.at(j), hex);
         if (value < 0)
             break;
         *code = qMin<uint>(*code * (hex ? 16 : 10) + uint(value), 0x110000);

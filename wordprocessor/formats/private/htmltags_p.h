@@ -21,6 +21,18 @@ inline bool isBlockElement(const QString &name)
     return false;
 }
 
+// The value of a digit of a numeric character reference, decimal or
+// hexadecimal; -1 for a character that is none.
+inline int digitValue(QChar c, bool hex)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (hex && (u | 0x20) >= 'a' && (u | 0x20) <= 'f')
+        return (u | 0x20) - 'a' + 10;
+    return -1;
+}
+
 // Where the name of a tag stands, and whether it ends an element.
 struct TagName
 {
