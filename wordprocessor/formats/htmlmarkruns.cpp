@@ -30,7 +30,7 @@ void HtmlMarkRuns::take(const QString &piece, const std::function<void(int, int)
         case State::Text:
             if (c == QLatin1Char('<')) {
                 m_state = State::Tag;
-                m_quote = QChar();
+                m_tag = HtmlTags::TagEnd();
             } else if (c == QLatin1Char('&')) {
                 m_state = State::Ampersand;
                 m_start = i;
@@ -44,14 +44,8 @@ void HtmlMarkRuns::take(const QString &piece, const std::function<void(int, int)
             ++i;
             continue;
         case State::Tag:
-            if (!m_quote.isNull()) {
-                if (c == m_quote)
-                    m_quote = QChar();
-            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                m_quote = c;
-            } else if (c == QLatin1Char('>')) {
+            if (m_tag.endsAt(c))
                 m_state = State::Text;
-            }
             ++i;
             continue;
         case State::Ampersand:

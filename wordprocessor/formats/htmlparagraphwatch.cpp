@@ -25,17 +25,8 @@ bool HtmlParagraphWatch::sawLongStretch(const QString &html)
         // ends no stretch.
         if (m_inTag) {
             int i = m_position;
-            for (; i < n; ++i) {
-                const QChar c = html.at(i);
-                if (!m_quote.isNull()) {
-                    if (c == m_quote)
-                        m_quote = QChar();
-                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                    m_quote = c;
-                } else if (c == QLatin1Char('>')) {
-                    break;
-                }
-            }
+            while (i < n && !m_tag.endsAt(html.at(i)))
+                ++i;
             m_position = qMin(n, i + 1);
             m_inTag = i == n;
             continue;
@@ -74,7 +65,7 @@ bool HtmlParagraphWatch::sawLongStretch(const QString &html)
         else if (!closing && (name == QLatin1String("script") || name == QLatin1String("style")))
             m_closer = QLatin1String("</") + name;
         m_inTag = true;
-        m_quote = QChar();
+        m_tag = HtmlTags::TagEnd();
         m_position = qMax(tag.end, open + 1);
     }
     if (n - m_stretchStart > DocumentCapacity::MaxParagraphLength)

@@ -1,6 +1,8 @@
 #ifndef YAVO_HTMLMARKRUNS_P_H
 #define YAVO_HTMLMARKRUNS_P_H
 
+#include "htmltags_p.h"
+
 #include <QChar>
 #include <QString>
 
@@ -39,8 +41,8 @@ private:
     void character(uint code, int from, int to, const std::function<void(int, int)> &excess);
 
     State m_state = State::Text;
-    // In a tag: the quote its attribute value is open in, if any.
-    QChar m_quote;
+    // In a tag: where it ends.
+    HtmlTags::TagEnd m_tag;
     // In a reference or surrogate pair: where it started (in the last piece
     // taken), whether in hexadecimal, the code point its digits name so far
     // (the high surrogate).

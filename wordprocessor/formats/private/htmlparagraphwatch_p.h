@@ -1,6 +1,8 @@
 #ifndef YAVO_HTMLPARAGRAPHWATCH_P_H
 #define YAVO_HTMLPARAGRAPHWATCH_P_H
 
+#include "htmltags_p.h"
+
 #include <QString>
 
 // Follows HTML as it is read, for whether a paragraph of it may be longer
@@ -25,10 +27,9 @@ private:
     // What ends the comment, script or style sheet at m_position; empty
     // outside them.
     QString m_closer;
-    // Whether m_position is in a tag, after its name, and the quote its
-    // attribute value is open in.
+    // Whether m_position is in a tag, after its name, and where it ends.
     bool m_inTag = false;
-    QChar m_quote;
+    HtmlTags::TagEnd m_tag;
     bool m_long = false;
 };
 

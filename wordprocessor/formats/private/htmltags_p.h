@@ -76,22 +76,38 @@ inline QString lowerName(const QString &html, const TagName &name)
     return html.mid(name.start, name.end - name.start).toLower();
 }
 
-// The end of the tag whose attributes start at `from` (the position after
-// its name): the position of its '>', quoted attribute values passed over;
-// -1 when the text ends first.
-inline int tagEnd(const QString &html, int from)
+// Follows a tag's markup a character at a time, for scanners that get the
+// markup in pieces: the tag ends at the first '>' outside its quoted
+// attribute values.
+struct TagEnd
 {
-    QChar quote;
-    for (int i = from; i < html.size(); ++i) {
-        const QChar c = html.at(i);
+    // Whether `c` ends the tag.
+    bool endsAt(QChar c)
+    {
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
         } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i;
+        } else {
+            return c == QLatin1Char('>');
         }
+        return false;
+    }
+
+    // The quote an attribute value is open in, if any.
+    QChar quote;
+};
+
+// The end of the tag whose attributes start at `from` (the position after
+// its name): the position of its '>', quoted attribute values passed over;
+// -1 when the text ends first.
+inline int tagEnd(const QString &html, int from)
+{
+    TagEnd tag;
+    for (int i = from; i < html.size(); ++i) {
+        if (tag.endsAt(html.at(i)))
+            return i;
     }
     return -1;
 }
