@@ -2207,6 +2207,14 @@ Nothing was written.</source>
         <source>The table was not changed.</source>
         <translation>ಕೋಷ್ಟಕವನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
+    <message>
+        <source>The text was not inserted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has more paragraphs, lines, table cells or nested elements than a document may have, and comes without plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UnicodeTextReader</name>

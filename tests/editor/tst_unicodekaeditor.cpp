@@ -70,6 +70,8 @@ private slots:
     void pastedHtmlIsBounded();
     void textComingInIsCutToWhatADocumentHolds_data();
     void textComingInIsCutToWhatADocumentHolds();
+    void refusedRichTextSaysWhy_data();
+    void refusedRichTextSaysWhy();
     void keysPastWhatADocumentHoldsAreNotTyped_data();
     void keysPastWhatADocumentHoldsAreNotTyped();
     void textInsertedAtTheCursorIsCutToWhatADocumentHolds_data();
@@ -85,6 +87,25 @@ private slots:
 };
 
 namespace {
+
+// Data of one format pasted through the clipboard, or dropped on the text.
+void pasteOrDrop(QTextEdit *editor, const QString &way, const QString &format, const QByteArray &data)
+{
+    if (way == QLatin1String("paste")) {
+        auto *copied = new QMimeData;
+        copied->setData(format, data);
+        QApplication::clipboard()->setMimeData(copied);
+        editor->paste();
+        return;
+    }
+    QMimeData mime;
+    mime.setData(format, data);
+    // Qt hands a drop only to the widget the drag entered.
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &drop);
+}
 
 // What a paste or a drop hands the editor, given to it directly.
 struct Paster : UnicodeKaEditor
@@ -818,23 +839,10 @@ void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds()
         large.setFontPointSize(points);
         e.editor.setCurrentCharFormat(large);
     }
-    QMimeData mime;
-    mime.setData(format, data);
     ModalAnswerer answerer;
     if (!told.isEmpty())
         answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
-    if (way == QLatin1String("paste")) {
-        auto *copied = new QMimeData;
-        copied->setData(format, data);
-        QApplication::clipboard()->setMimeData(copied);
-        e.editor.paste();
-    } else {
-        // Qt hands a drop only to the widget the drag entered.
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(e.editor.viewport(), &enter);
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(e.editor.viewport(), &drop);
-    }
+    pasteOrDrop(&e.editor, way, format, data);
     QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
     if (!told.isEmpty())
         QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
@@ -844,6 +852,40 @@ void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds()
         QCOMPARE(e.text(), QString::fromUtf8(data));
     else
         QVERIFY(!e.text().isEmpty());
+}
+
+// Rich text over what a document may have, with no plain text beside it
+// on the clipboard or in the drop, comes in as nothing, and the user is
+// told why, as for text that is cut. (It did nothing and said nothing.)
+void TestUnicodeKaEditor::refusedRichTextSaysWhy_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QByteArray>("html");
+    const QByteArray cells = tableOfCellsHtml(100, 200);
+    const QByteArray nested = QByteArray("<div>").repeated(5000) + "x" + QByteArray("</div>").repeated(5000);
+    for (const char *way : {"paste", "drop"}) {
+        QTest::addRow("20,000 table cells, %s", way) << way << cells;
+        QTest::addRow("elements 5,000 deep, %s", way) << way << nested;
+    }
+    QTest::newRow("600,000 paragraphs, paste") << "paste" << QByteArray("<p>x").repeated(600000);
+}
+
+void TestUnicodeKaEditor::refusedRichTextSaysWhy()
+{
+    QFETCH(QString, way);
+    QFETCH(QByteArray, html);
+
+    Editor e;
+    e.setTextAt(QStringLiteral("kept"), 4);
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    pasteOrDrop(&e.editor, way, QStringLiteral("text/html"), html);
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    const QString told = answerer.seen().value(0);
+    QVERIFY2(told.contains(QLatin1String("not inserted")) && told.contains(QLatin1String("a document may have")),
+             qPrintable(told));
+    QCOMPARE(e.text(), QStringLiteral("kept"));
+    QVERIFY(!e.editor.document()->isUndoAvailable());
 }
 
 // Keys that would make their paragraph too long, or a paragraph too many,

@@ -1040,8 +1040,14 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
             insertPasted(std::move(pasted), admission, markup.cutReason());
             return;
         }
-        if (!source->hasText())
+        // Markup too large to import comes in as the text that comes with
+        // it; without any, nothing comes in, and the user is told why.
+        if (!source->hasText()) {
+            tellNotAdmitted(tr("The text was not inserted."),
+                            tr("It has more paragraphs, lines, table cells or nested elements than a document "
+                               "may have, and comes without plain text."));
             return;
+        }
     } else if (!source->hasText()) {
         QTextEdit::insertFromMimeData(source);
         return;
