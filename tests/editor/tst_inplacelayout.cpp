@@ -45,6 +45,7 @@ private slots:
     void typedParagraphRepaintsAsAfterAFullLayout();
     void glyphsOfTheNextParagraphReachingUp();
     void largeChangeIsLaidOutInSlices();
+    void manyShortParagraphsAreLaidOutInSlices();
     void editWhileTheLayoutIsInProgress_data();
     void editWhileTheLayoutIsInProgress();
     void selectAllWhileTheLayoutIsInProgress_data();
@@ -561,6 +562,27 @@ void TestInPlaceLayout::largeChangeIsLaidOutInSlices()
     QVERIFY(layout->blockBoundingRect(last).top() > lastPlace.y());
     const QStringList sliced = geometry(doc);
     QCOMPARE(sliced, relaidOut(doc));
+}
+
+// Thousands of short lines put in at once are laid out from the top a
+// slice at a time, as a long text is, few as their characters are: laid
+// out at once, each piece of a long text pasted a piece at a time held the
+// window, and Qt never got to the end of 10,000 of them some 8 million
+// pixels down.
+void TestInPlaceLayout::manyShortParagraphsAreLaidOutInSlices()
+{
+    Editor e;
+    QVERIFY(e.exposed);
+    QTextDocument *doc = e.editor.document();
+    e.editor.setPlainText(longText(100));
+    finishLayout(doc);
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QLatin1Char('\n') + shortLines(5000));
+    QVERIFY(layoutOf(doc)->layoutStatus() < 100);
+    finishLayout(doc);
+    const QStringList pasted = geometry(doc);
+    QCOMPARE(pasted, relaidOut(doc));
 }
 
 void TestInPlaceLayout::editWhileTheLayoutIsInProgress_data()

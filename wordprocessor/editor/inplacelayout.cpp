@@ -23,7 +23,8 @@
 namespace {
 
 // More characters than this changed at once are laid out a slice at a
-// time: about a tenth of a second of Indic text.
+// time: about a tenth of a second of Indic text. (So are more paragraphs
+// put in than a step of the layout lays out, stepBlocks.)
 constexpr int largeChange = 100000;
 // A change of formats over no more paragraphs than this (those in view) is
 // laid out at once however long they are.
@@ -214,9 +215,14 @@ void InPlaceLayout::documentChanged(int from, int oldLength, int length)
             const int rest = document()->characterCount() - (from + length);
             passToQt(from, oldLength + rest, length + rest);
         }
-    } else if (qMax(oldLength, length) > largeChange && paragraphs > 1 && document()->pageSize().width() > 0) {
+    } else if ((qMax(oldLength, length) > largeChange || (length > oldLength && paragraphs > stepBlocks))
+               && paragraphs > 1 && document()->pageSize().width() > 0) {
         // From the top: Qt lays out the first lines now, and the rest on
-        // its timer.
+        // its timer. More paragraphs put in than a step of the layout lays
+        // out, short as they may be, are no smaller a change: laid out at
+        // once, each piece of a long text pasted a piece at a time held the
+        // window, and one of 10,000 short lines some 8 million pixels down
+        // never came to an end.
         ++m_counts.handedToQt;
         m_paragraphStart = -1;
         passToQt(0, 0, document()->characterCount());

@@ -32,13 +32,14 @@
 // them up to date, with one walk for a whole run of keys.
 //
 // A change too big to lay out at once (a whole document formatted, undone
-// or replaced) is laid out anew from the top, a slice at a time between
-// the events: Qt's own slices grow to many screens. Until a part is laid
-// out it is not drawn, and a paragraph not reached yet is taken to be where
-// it was (the selection shown, the text cursor kept in view), or below all
-// that is drawn: laying out all the text above it first would hold up the
-// window. A text cursor moves by a paragraph's lines: those of a paragraph
-// a view asks for are laid out on their own, as Qt will lay them out.
+// or replaced, thousands of lines pasted) is laid out anew from the top, a
+// slice at a time between the events: Qt's own slices grow to many
+// screens. Until a part is laid out it is not drawn, and a paragraph not
+// reached yet is taken to be where it was (the selection shown, the text
+// cursor kept in view), or below all that is drawn: laying out all the text
+// above it first would hold up the window. A text cursor moves by a
+// paragraph's lines: those of a paragraph a view asks for are laid out on
+// their own, as Qt will lay them out.
 //
 // Before it lays out paragraphs not laid out yet, on its own or because a
 // view asks where something is, it tells so with aboutToLayOut(): the spell
