@@ -83,6 +83,8 @@ struct Checker
     Utils utils;
     QWidget window;
     UnicodeKaEditor *editor = new UnicodeKaEditor(&utils, &window);
+    // Shown with open(), not in a loop of its own: each test's answerer
+    // passes over it.
     SpellCheckDialog dialog{&utils, nullptr};
 };
 
@@ -187,6 +189,7 @@ void TestSpellCheckDialog::walk()
 
     Checker c(known, loaded);
     ModalAnswerer answerer;
+    answerer.passOver(&c.dialog);
     for (int i = 0; i < dones; ++i)
         answerer.expectMessageBox(dialogTitle, doneText, QMessageBox::Ok);
     c.start(text);
@@ -244,6 +247,7 @@ void TestSpellCheckDialog::showsTheWordWithoutEditingTheDocument()
     QCOMPARE(document->availableUndoSteps(), 0);
 
     ModalAnswerer answerer;
+    answerer.passOver(&c.dialog);
     if (action == QLatin1String("close")) {
         c.click("closePushButton");
     } else if (action == QLatin1String("escape")) {
@@ -273,6 +277,7 @@ void TestSpellCheckDialog::doesNothingOnceTheEditorIsGone()
     delete c.editor;
 
     ModalAnswerer answerer;
+    answerer.passOver(&c.dialog);
     for (const QString &action : QStringList{"ignore", "add", "change:x", "changeAll:x", "return", "restart"})
         c.apply(action);
     c.click("closePushButton");
@@ -317,6 +322,7 @@ void TestSpellCheckDialog::changeThatDoesNotFitIsNotMade()
 
     Checker c({"aa"});
     ModalAnswerer answerer;
+    answerer.passOver(&c.dialog);
     answerer.expectMessageBox(dialogTitle, QString(), QMessageBox::Ok);
     answerer.expectMessageBox(dialogTitle, doneText, QMessageBox::Ok);
     c.start(text);
