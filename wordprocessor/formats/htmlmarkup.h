@@ -73,7 +73,7 @@ public:
 
 private:
     void scan(const QString &html, const QSet<int> &costlyTables, QSet<int> *costlyFound);
-    void keepStyleSheet(const QString &html, int start, int end, int *copied);
+    void keepStyleSheet(const QString &html, int start, int end, int *copied, bool inHead);
     QVector<int> cuts() const;
 
     QString m_html;
