@@ -512,6 +512,26 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         }
         const HtmlTags::TagName tag = HtmlTags::tagName(html, tagStart);
         const bool closing = tag.closing;
+        // A declaration (a document type) is no element: Qt passes over it up
+        // to its first '>'. Nor is a processing instruction to HTML, which
+        // passes over it alike; Qt makes an element of it that holds all
+        // that follows, and shows none of it right after a head: it is left
+        // out.
+        const QChar first = tag.start < html.size() ? html.at(tag.start) : QChar();
+        if (!closing && (first == QLatin1Char('!') || first == QLatin1Char('?'))) {
+            const int declarationEnd = html.indexOf(QLatin1Char('>'), tag.start);
+            if (declarationEnd < 0) {
+                textStart = html.size();
+                break;
+            }
+            if (first == QLatin1Char('?')) {
+                copyTo(tagStart);
+                copied = declarationEnd + 1;
+            }
+            i = declarationEnd + 1;
+            textStart = i;
+            continue;
+        }
         const QString name = HtmlTags::lowerName(html, tag);
         const int end = tagEnd(html, tag.end);
         if (end < 0)
