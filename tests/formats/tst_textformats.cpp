@@ -693,9 +693,9 @@ void TestTextFormats::tagNamesAsQtReadsThem()
 }
 
 // The empty elements of HTML, the obsolete ones too, however written, keep
-// the text after them: Qt's importer took all that followed a link for the
-// link's content, which it does not show, and nested the text after others
-// in them (a file of 16,000 such elements took 12 seconds to import).
+// the text after them: Qt's importer takes all that follows a link for the
+// link's content, which it does not show, and nests what follows others in
+// them.
 void TestTextFormats::emptyElementsKeepTheTextAfterThem_data()
 {
     QTest::addColumn<QByteArray>("html");
