@@ -7,6 +7,7 @@
 #include "formats/formatmanager.h"
 #include "formats/html_reader.h"
 #include "formats/html_writer.h"
+#include "formats/htmlmarkup.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
 #include "formats/rtfreader.h"
@@ -213,6 +214,12 @@ void TestReadWriteRead::savedDocumentOpensAgain()
 
     QByteArray written;
     QVERIFY(writeAs(format, &document, &written));
+    // What the program saves passes the markup pass of HTML unchanged.
+    if (format == formatNamed("html")) {
+        const QString saved = QString::fromUtf8(written);
+        QVERIFY(saved.startsWith(QLatin1String("<!DOCTYPE")));
+        QCOMPARE(HtmlMarkup(saved).html(), saved);
+    }
     QBuffer output(&written);
     output.open(QIODevice::ReadOnly);
     QTextDocument again;

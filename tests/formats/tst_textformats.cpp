@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCodec>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTimer>
@@ -128,6 +129,11 @@ private slots:
     void htmlTableSpansFitTheTable();
     void tagNamesAsQtReadsThem_data();
     void tagNamesAsQtReadsThem();
+    void emptyElementsKeepTheTextAfterThem_data();
+    void emptyElementsKeepTheTextAfterThem();
+    void elementsEndWhereHtmlEndsThem_data();
+    void elementsEndWhereHtmlEndsThem();
+    void randomMarkupKeepsItsWords();
     void writers_data();
     void writers();
     void convertedCopyKeepsEncoding();
@@ -460,6 +466,10 @@ void TestTextFormats::longHtmlReadsAsOnePiece_data()
     QTest::newRow("lists, tables and rules among them")
         << head + "<body bgcolor=\"#ffffee\">" + (paragraphs + containers).repeated(1000) + "</body></html>" << true;
     QTest::newRow("no head, no body") << "text before " + paragraphs.repeated(2000) << true;
+    QTest::newRow("a declaration first")
+        << "<!DOCTYPE html>\n" + head + "<body>" + paragraphs.repeated(2000) + "</body></html>" << true;
+    QTest::newRow("text before the body's start tag")
+        << "<html>text before<body bgcolor=\"#ffffee\">" + paragraphs.repeated(2000) + "</body></html>" << true;
     QTest::newRow("everything inside one division") << "<div>" + paragraphs.repeated(2000) + "</div>" << false;
 }
 
@@ -680,6 +690,154 @@ void TestTextFormats::tagNamesAsQtReadsThem()
     QCOMPARE(HtmlMarkup(paragraphs).cutReason().isEmpty(), cell);
     HtmlParagraphWatch watch;
     QCOMPARE(!watch.sawLongStretch(paragraphs), cell);
+}
+
+// The empty elements of HTML, the obsolete ones too, however written, keep
+// the text after them: Qt's importer takes all that follows a link for the
+// link's content, which it does not show, and nests what follows others in
+// them.
+void TestTextFormats::emptyElementsKeepTheTextAfterThem_data()
+{
+    QTest::addColumn<QByteArray>("html");
+
+    const char *const elements[] = {
+        "area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img", "input",
+        "keygen", "link", "meta", "param", "source", "track", "wbr",
+    };
+    // The tag at the mark where the reader reads the next 16,384 characters.
+    const QByteArray longBefore = "<p>before" + QByteArray(16384 - 12 - 3, 'x') + "</p>";
+    for (const char *element : elements) {
+        const QByteArray name(element);
+        const QByteArray upper = name.toUpper();
+        const QByteArray mixed = upper.left(1) + name.mid(1);
+        const QByteArray quotedEnds = " title=\"a>b\" lang='c>d' rel=\"stylesheet\" href=\"s.css\"";
+        const auto add = [&](const char *form, const QByteArray &before, const QByteArray &tag, const QByteArray &after) {
+            QTest::addRow("%s, %s", element, form) << before + tag + after;
+        };
+        add("start tag", "<p>before</p>", "<" + name + ">", "<p>after</p>");
+        add("empty-element tag", "<p>before</p>", "<" + upper + "/>", "<p>after</p>");
+        add("with an end tag", "<p>before</p>", "<" + name + "></" + upper + ">", "<p>after</p>");
+        add("quoted '>' in attributes", "<p>before</p>", "<" + mixed + quotedEnds + ">", "<p>after</p>");
+        add("within a paragraph", "<p>before ", "<" + name + quotedEnds + ">", " after</p>");
+        add("across the reader's pieces", longBefore, "<" + mixed + quotedEnds + ">", "<p>after</p>");
+    }
+}
+
+void TestTextFormats::emptyElementsKeepTheTextAfterThem()
+{
+    QFETCH(QByteArray, html);
+
+    QTextDocument document;
+    QCOMPARE(readInto<html_reader>(document, html), QByteArray());
+    const QString text = document.toPlainText();
+    QVERIFY2(text.startsWith(QLatin1String("before")) && text.endsWith(QLatin1String("after")), qPrintable(text));
+}
+
+// A stray head, a head without its end tag, and an element whose text is
+// no markup to HTML (a script, a style sheet, a title) with a "<" in it, hid
+// all that followed up to the element's end tag or the end of the file, and
+// so did Qt's importer with text, or a processing instruction, right after
+// a head that held an element.
+// Each ends where HTML ends it, and what a browser shows nothing of stays
+// hidden.
+void TestTextFormats::elementsEndWhereHtmlEndsThem_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a head in the body") << "<p>before</p><head><p>after</p>" << "before\nafter";
+    QTest::newRow("a head with its end tag in the body")
+        << "<p>before</p><head><p>middle</p></head><p>after</p>" << "before\nmiddle\nafter";
+    QTest::newRow("a second head")
+        << "<html><head><title>T</title></head><body><p>before</p><HEAD ><p>after</p></body></html>" << "before\nafter";
+    QTest::newRow("text before the head") << "before<head><title>T</title></head><p>after</p>" << "before\nafter";
+    QTest::newRow("a head left open")
+        << "<html><head><title>T</title><link rel=\"stylesheet\" href=\"s.css\"><p>after</p></html>" << "after";
+    QTest::newRow("text in the head")
+        << "<html><head><title>T</title>before</head><body><p>after</p></body></html>" << "before\nafter";
+    QTest::newRow("text after the head, with no body tag")
+        << "<html><head><meta charset=\"utf-8\"></head>before<p>after</p></html>" << "before\nafter";
+    QTest::newRow("an element Qt does not know after the head")
+        << "<html><head><title>T</title></head><abbr>before</abbr><p>after</p></html>" << "before\nafter";
+    QTest::newRow("a processing instruction after the head")
+        << "<html><head><title>T</title></head><?xml version=\"1.0\"?><p>after</p></html>" << "after";
+    QTest::newRow("a page's head")
+        << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>T</title>\n<!-- c -->\n"
+           "<link rel=\"stylesheet\" href=\"s.css\">\n<style>p { margin: 0 }</style>\n<script>x = 1;</script>\n"
+           "<noscript><img src=\"p.png\">no script</noscript>\n</head>\n<body>\n<p>after</p>\n</body>\n</html>"
+        << "after";
+    QTest::newRow("a comparison in a script")
+        << "<p>before</p><script>if (a<b) c();</script><p>after</p>" << "before\nafter";
+    QTest::newRow("end tags in a script")
+        << "<div><p>before</p><SCRIPT>document.write('</div><p>x');</script><p>after</p></div>" << "before\nafter";
+    QTest::newRow("a comparison in a style sheet")
+        << "<p>before</p><style>/* a<b */ p { margin: 0 }</style><p>after</p>" << "before\nafter";
+    QTest::newRow("a comparison in the title")
+        << "<p>before</p><title>a<b</title><p>after</p>" << "before\nafter";
+    QTest::newRow("a script left open") << "<p>before</p><script>x<p>after</p>" << "before";
+}
+
+void TestTextFormats::elementsEndWhereHtmlEndsThem()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+
+    QTextDocument document;
+    QCOMPARE(readInto<html_reader>(document, html.toUtf8()), QByteArray());
+    QCOMPARE(document.toPlainText(), text);
+}
+
+// Markup of words among empty elements, heads, bodies, declarations,
+// scripts, style sheets, titles and other elements, in random order, forms
+// and letter case (from a fixed seed): every word a browser shows is shown.
+// (A processing instruction right after a head hid all that followed.)
+void TestTextFormats::randomMarkupKeepsItsWords()
+{
+    const QStringList elements = {"link", "meta", "base", "wbr", "input", "col", "br", "img", "source", "hr"};
+    const QStringList raw = {"script", "style", "title"};
+    const QStringList rawTexts = {"a<b", "if (a < b) x();", "'</div><p>x'", "<!-- c -->", "p { margin: 0 }"};
+    const QStringList others = {
+        "<head>", "</head>", "<HEAD>", "< head>", "<head title=\"a>b\">", "<head/>", "<html>", "</html>", "<body>",
+        "<body bgcolor=\"#ffffee\">", "<body/>", "</body>", "<!DOCTYPE html>", "<?xml version=\"1.0\"?>",
+        "<!-- c -->", "</link>", "<abbr>", "</abbr>", "<o:p>", "</o:p>", "<div>", "</div>", "<span>", "</span>",
+        "<p>", "</p>", "<pre>", "</pre>", "<h1>", "</h1>", "<center>", "<blockquote>", "<a href=\"x\">", "</a>",
+        "<b>", "</b>", "<font color=red>", "</font>", "<ul><li>", "</ul>", "<dl><dt>", "</dl>", "<table><tr><td>",
+        "</table>", "&amp;", "\n", " ",
+    };
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 2000; ++round) {
+        QString html;
+        QStringList words;
+        const int tokens = random.bounded(1, 30);
+        for (int t = 0; t < tokens; ++t) {
+            const int kind = random.bounded(5);
+            if (kind == 0) {
+                const QString word = QStringLiteral("w%1x").arg(words.size());
+                words << word;
+                html += random.bounded(2) ? QStringLiteral("<p>%1</p>").arg(word) : word + QLatin1Char(' ');
+            } else if (kind == 1) {
+                QString name = elements.at(random.bounded(elements.size()));
+                if (random.bounded(2))
+                    name = name.toUpper();
+                const QString attributes = random.bounded(2) ? QStringLiteral(" title=\"a>b\"") : QString();
+                const int form = random.bounded(3);
+                html += QLatin1Char('<') + name + attributes + (form == 1 ? QLatin1String("/>") : QLatin1String(">"));
+                if (form == 2)
+                    html += QLatin1String("</") + name + QLatin1Char('>');
+            } else if (kind == 2) {
+                const QString name = raw.at(random.bounded(raw.size()));
+                html += QLatin1Char('<') + name + QLatin1Char('>') + rawTexts.at(random.bounded(rawTexts.size()))
+                        + QLatin1String("</") + name + QLatin1Char('>');
+            } else {
+                html += others.at(random.bounded(others.size()));
+            }
+        }
+        QTextDocument document;
+        QCOMPARE(readInto<html_reader>(document, html.toUtf8()), QByteArray());
+        const QString text = document.toPlainText();
+        for (const QString &word : qAsConst(words))
+            QVERIFY2(text.contains(word), qPrintable(QStringLiteral("%1 lost from %2").arg(word, html)));
+    }
 }
 
 void TestTextFormats::writers_data()
