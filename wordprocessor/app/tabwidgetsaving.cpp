@@ -269,6 +269,8 @@ void TabWidget::keepOrCloseDeleted(const QString &path, const QPointer<UnicodeKa
     // may also keep the tab (Cancel).
     if (answer == QMessageBox::No && slotTabCloseRequested(indexOf(editor->parentWidget())))
         return;
+    if (!editor)
+        return;
     // Another program may have put a file there again while the question
     // was open: it is watched again, and asked about as any change is.
     if (QFileInfo::exists(path)) {
