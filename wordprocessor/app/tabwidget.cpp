@@ -239,12 +239,14 @@ QString TabWidget::canonicalPath(const QString &path)
 {
     if (path.isEmpty())
         return path;
-    // The folder as the system finds it: ".." after a link to a folder goes
-    // up from where the link leads, where cleaning the name (as QFileInfo
-    // does) would go back.
+    // ".." after a link to a folder goes up from where the link leads, where
+    // cleaning the name (as QFileInfo does) would go back: such a name takes
+    // its folder as the system finds it. Other names stay as the user gave
+    // them, only made absolute and cleaned.
     const int slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folderName = slash < 0 ? QStringLiteral(".") : path.left(qMax(slash, 1));
-    const QString folder = QFileInfo(folderName).canonicalFilePath();
+    const QString folderName = path.left(qMax(slash, 1));
+    const bool up = slash >= 0 && folderName.split(QLatin1Char('/')).contains(QLatin1String(".."));
+    const QString folder = up ? QFileInfo(folderName).canonicalFilePath() : QString();
     if (folder.isEmpty())
         return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return QDir(folder).filePath(path.mid(slash + 1));

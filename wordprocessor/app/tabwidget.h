@@ -92,8 +92,8 @@ public:
     int autoComplpetePrefixLength() const;
     bool spellCheckAsYouType() const;
 
-    // The name a tab keeps for the file that a path names: absolute, in its
-    // folder as the system finds it.
+    // The name a tab keeps for the file that a path names: absolute and
+    // cleaned, the way the system reads "..".
     static QString canonicalPath(const QString &path);
 
     // The editing commands and language tools (tabwidgetediting.cpp).
