@@ -2207,6 +2207,12 @@ Nothing was written.</source>
         <source>The table was not changed.</source>
         <translation>ಕೋಷ್ಟಕವನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
+    <message>
+        <source>%1 is open in another tab: save it there, or close that tab first.
+
+Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UnicodeTextReader</name>

@@ -11,6 +11,7 @@
 #include "modalanswerer.h"
 #include "testmain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -96,7 +97,8 @@ private Q_SLOTS:
     void opensByFormat_data();
     void opensByFormat();
     void unreadableFileTellsAndMakesNoTab();
-    void fileNamedTwiceOpensTwice();
+    void fileOpenAlreadyShowsItsTab_data();
+    void fileOpenAlreadyShowsItsTab();
     void fileNamedInBytesThatAreNoUtf8OpensAndSaves();
     void pathsComparedWithCase();
     void recentFilesRestoredInOrder();
@@ -255,12 +257,56 @@ void tst_TabWidget::unreadableFileTellsAndMakesNoTab()
     QCOMPARE(tabs()->count(), 0);
 }
 
-void tst_TabWidget::fileNamedTwiceOpensTwice()
+void tst_TabWidget::fileOpenAlreadyShowsItsTab_data()
 {
-    const QString path = writeFile(QStringLiteral("twice.txt"), "x");
-    m_window->handleArguments({QStringLiteral("yavo-pad"), path, path});
+    QTest::addColumn<QString>("way");
+    // The second name of docs/notes.txt; relative to the current folder
+    // (the sandbox) when it starts with "./", else below the sandbox.
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the same name twice on the command line") << "command line" << "docs/notes.txt";
+    QTest::newRow("a relative name") << "command line" << "./docs/notes.txt";
+    QTest::newRow("a name through . and ..") << "command line" << "./docs/./../docs/notes.txt";
+    QTest::newRow("a symbolic link") << "command line" << "link.txt";
+    QTest::newRow("a hard link") << "command line" << "hard.txt";
+    QTest::newRow("a linked folder") << "command line" << "docslink/notes.txt";
+    QTest::newRow("the Open dialog, a symbolic link") << "open dialog" << "link.txt";
+    QTest::newRow("the recent files, a hard link") << "recent files" << "hard.txt";
+}
+
+// Two tabs of one file would each write over what the other saved, neither
+// knowing: the file asked for again, by any way and any name of it, shows
+// the tab that holds it.
+void tst_TabWidget::fileOpenAlreadyShowsItsTab()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, name);
+    const QString root = m_sandbox->root();
+    const QString path = writeFile(QStringLiteral("notes.txt"), "notes");
+    const QString other = writeFile(QStringLiteral("other.txt"), "other");
+    QVERIFY(QFile::link(path, root + QStringLiteral("/link.txt")));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(root + QStringLiteral("/hard.txt")).constData()), 0);
+    QVERIFY(QFile::link(root + QStringLiteral("/docs"), root + QStringLiteral("/docslink")));
+    QVERIFY(QDir::setCurrent(root));
+    const QString second = name.startsWith(QLatin1String("./")) ? name : root + QLatin1Char('/') + name;
+
+    QStringList args{QStringLiteral("yavo-pad"), path, other};
+    if (way == QLatin1String("command line"))
+        args << second;
+    m_window->handleArguments(args);
+    ModalAnswerer answerer;
+    if (way == QLatin1String("open dialog")) {
+        answerer.expectFileDialog(QStringLiteral("Open File..."), second);
+        m_window->ui()->actionOpen->trigger();
+    } else if (way == QLatin1String("recent files")) {
+        QAction entry(second);
+        entry.setData(second);
+        tabs()->slotRecentFilesMenuTriggered(&entry);
+    }
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure() + answerer.seen().join(QLatin1Char(';'))));
     QCOMPARE(tabs()->count(), 2);
-    QCOMPARE(tabs()->editorAtIndex(1)->fileName(), path);
+    QCOMPARE(tabs()->currentIndex(), 0);
+    QCOMPARE(tabs()->currentEditor()->fileName(), path);
 }
 
 // A file name is bytes, UTF-8 or not: the program decodes its command line
@@ -309,6 +355,16 @@ void tst_TabWidget::pathsComparedWithCase()
     QCOMPARE(tabs()->count(), 2);
     QCOMPARE(tabs()->editorAtIndex(1)->fileName(), upper);
     QCOMPARE(tabs()->editorAtIndex(1)->toPlainText(), QStringLiteral("upper\n"));
+    // ".." after a link to a folder goes up from where the link leads, as
+    // the system reads the name.
+    const QString elsewhere = m_sandbox->writeFile(QStringLiteral("elsewhere/a.txt"), "elsewhere");
+    QVERIFY(QDir().mkpath(m_sandbox->root() + QStringLiteral("/elsewhere/deep")));
+    QVERIFY(QFile::link(m_sandbox->root() + QStringLiteral("/elsewhere/deep"),
+                        m_sandbox->root() + QStringLiteral("/docs/deeplink")));
+    tabs()->openFile(QStringLiteral("docs/deeplink/../a.txt"));
+    QCOMPARE(tabs()->count(), 3);
+    QCOMPARE(tabs()->currentEditor()->fileName(), elsewhere);
+    QCOMPARE(tabs()->currentEditor()->toPlainText(), QStringLiteral("elsewhere\n"));
 }
 
 void tst_TabWidget::recentFilesRestoredInOrder()

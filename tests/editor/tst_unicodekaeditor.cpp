@@ -170,6 +170,7 @@ public:
         return closesPanel;
     }
     QWidget *mainWindow() const override { return nullptr; }
+    bool isFileOpenElsewhere(const QString &, const QWidget *) override { return false; }
 
     bool closesPanel = false;
     int escapes = 0;

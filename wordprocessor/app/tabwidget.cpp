@@ -19,6 +19,7 @@
 #include "formats/formatreader.h"
 #include "formats/html_reader.h"
 #include "formats/txtreader.h"
+#include "platform/fileidentity.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
 
@@ -236,20 +237,42 @@ UnicodeKaEditor *TabWidget::currentEditor()
 
 QString TabWidget::canonicalPath(const QString &path)
 {
-    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (path.isEmpty())
+        return path;
+    // ".." after a link to a folder goes up from where the link leads, where
+    // cleaning the name (as QFileInfo does) would go back: such a name takes
+    // its folder as the system finds it. Other names stay as the user gave
+    // them, only made absolute and cleaned.
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folderName = path.left(qMax(slash, 1));
+    const bool up = slash >= 0 && folderName.split(QLatin1Char('/')).contains(QLatin1String(".."));
+    const QString folder = up ? QFileInfo(folderName).canonicalFilePath() : QString();
+    if (folder.isEmpty())
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QDir(folder).filePath(path.mid(slash + 1));
 }
 
 int TabWidget::tabIndexOfOpenFilename(const QString &filepath)
 {
-    // This file system tells A.odt from a.odt: compare with case.
-    const QString wanted = canonicalPath(filepath);
+    return tabHoldingFile(filepath, nullptr);
+}
+
+int TabWidget::tabHoldingFile(const QString &path, const QWidget *except)
+{
+    // The file itself is compared, not its name: A.odt and a.odt are two
+    // files where the file system tells them apart, one where it does not.
     for (int i = 0; i < count(); ++i) {
         UnicodeKaEditor *editor = editorAtIndex(i);
-        if (editor && QFileInfo(editor->fileName()).isAbsolute()
-            && canonicalPath(editor->fileName()) == wanted)
+        if (editor && editor != except && QFileInfo(editor->fileName()).isAbsolute()
+            && Platform::sameFile(editor->fileName(), path))
             return i;
     }
     return -1;
+}
+
+bool TabWidget::isFileOpenElsewhere(const QString &path, const QWidget *editor)
+{
+    return tabHoldingFile(path, editor) >= 0;
 }
 
 QString TabWidget::nextUntitledName()
@@ -361,16 +384,19 @@ void TabWidget::slotOpen()
 
 void TabWidget::showOrOpenFile(const QString &path)
 {
-    const int index = tabIndexOfOpenFilename(path);
-    if (index >= 0)
-        setCurrentIndex(index);
-    else
-        openFile(path);
+    openFile(path);
     addRecentFile(path);
 }
 
 void TabWidget::openFile(const QString &path)
 {
+    // One tab per file, by whatever name it is asked for: a second tab of it
+    // would write over what the first saved without either knowing.
+    const int index = tabIndexOfOpenFilename(path);
+    if (index >= 0) {
+        setCurrentIndex(index);
+        return;
+    }
     QFile file(canonicalPath(path));
     if (!DocumentAdmission::admit(&file, this))
         return;

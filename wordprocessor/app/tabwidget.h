@@ -56,6 +56,7 @@ public:
     // EditorOwner
     int fontSize() const override;
     QWidget *mainWindow() const override;
+    bool isFileOpenElsewhere(const QString &path, const QWidget *editor) override;
 
     int language() const;
     int lastIndicLanguage() const;
@@ -91,7 +92,8 @@ public:
     int autoComplpetePrefixLength() const;
     bool spellCheckAsYouType() const;
 
-    // Paths as this tab widget compares them: absolute and cleaned, with case.
+    // The name a tab keeps for the file that a path names: absolute and
+    // cleaned, the way the system reads "..".
     static QString canonicalPath(const QString &path);
 
     // The editing commands and language tools (tabwidgetediting.cpp).
@@ -229,6 +231,9 @@ private:
     // Shows the tab that holds the file, or opens it; either way the file
     // goes to the top of the recent files.
     void showOrOpenFile(const QString &path);
+    // The first tab, but the one of `except`, whose editor holds the file
+    // that the path names; -1 when none does.
+    int tabHoldingFile(const QString &path, const QWidget *except);
     bool saveCurrent(bool saveAs);
     bool saveUnwatched(UnicodeKaEditor *editor, const std::function<bool()> &save);
     void sortLines(Qt::SortOrder order);
