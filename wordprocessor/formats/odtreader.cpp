@@ -4,7 +4,7 @@
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
 #include "private/paragraphhold_p.h"
-#include "private/tablelines_p.h"
+#include "private/tablegrid_p.h"
 #include "private/xmlpart_p.h"
 #include "private/xmlslicedevice_p.h"
 #include "private/xmltext_p.h"
@@ -200,11 +200,6 @@ int spanOf(const QXmlStreamAttributes &attributes, const char *localName)
 {
     const qint64 value = attribute(attributes, TableNamespace, localName).toLongLong();
     return int(qBound<qint64>(1, value, DocumentLimits::MaxTableCells));
-}
-
-qint64 gridKey(int row, int column)
-{
-    return (qint64(row) << 32) | quint32(column);
 }
 
 } // namespace
@@ -602,61 +597,54 @@ bool OdtReader::readsTables() const
 
 void OdtReader::readTable()
 {
-    Table table;
+    TableGrid grid(cursor, m_tableCells);
     ++m_tableDepth;
-    readTableContent(table);
+    readTableContent(grid);
     --m_tableDepth;
-    if (!table.table)
+    QTextTable *table = grid.finish();
+    if (!table)
         return;
-    dropSpannedOnly(table);
-    // Spanned cells are joined once all cells hold their text: a joined
-    // cell keeps the text of the cells it takes in.
-    for (const QRect &span : qAsConst(table.spans))
-        table.table->mergeCells(span.y(), span.x(), span.height(), span.width());
     // The paragraph after the table is the one that Qt puts there.
-    cursor.setPosition(table.table->lastPosition() + 1);
+    cursor.setPosition(table->lastPosition() + 1);
     m_mergeFirst = true;
 }
 
-void OdtReader::readTableContent(Table &table)
+void OdtReader::readTableContent(TableGrid &grid)
 {
     while (m_xml.readNextStartElement()) {
         if (isElement(m_xml, TableNamespace, "table-column")) {
-            table.declaredColumns = int(qMin<qint64>(qint64(table.declaredColumns)
-                                                         + spanOf(m_xml.attributes(), "number-columns-repeated"),
-                                                     DocumentLimits::MaxTableCells));
+            grid.declareColumns(spanOf(m_xml.attributes(), "number-columns-repeated"));
             m_xml.skipCurrentElement();
         } else if (isElement(m_xml, TableNamespace, "table-row")) {
             if (!enter())
                 return;
-            readTableRow(table);
+            readTableRow(grid);
             leave();
         } else if (isOneOf(m_xml, std::begin(RowGroups), std::end(RowGroups))
                    || isOneOf(m_xml, std::begin(ColumnGroups), std::end(ColumnGroups))) {
             if (!enter())
                 return;
-            readTableContent(table);
+            readTableContent(grid);
             leave();
         } else {
-            readStrayElement(table);
+            readStrayElement(grid);
         }
         if (m_xml.hasError())
             return;
     }
 }
 
-void OdtReader::readTableRow(Table &table)
+void OdtReader::readTableRow(TableGrid &grid)
 {
-    ++table.row;
-    table.column = 0;
+    grid.startRow();
     while (m_xml.readNextStartElement()) {
         if (isElement(m_xml, TableNamespace, "table-cell") || isElement(m_xml, TableNamespace, "covered-table-cell")) {
             if (!enter())
                 return;
-            readTableCell(table, isElement(m_xml, TableNamespace, "covered-table-cell"));
+            readTableCell(grid, isElement(m_xml, TableNamespace, "covered-table-cell"));
             leave();
         } else {
-            readStrayElement(table);
+            readStrayElement(grid);
         }
         if (m_xml.hasError())
             return;
@@ -667,56 +655,25 @@ void OdtReader::readTableRow(Table &table)
 // (written by programs beside the cell whose span covers it) takes none:
 // what it holds follows the text of the cell before it. So does the text of
 // a cell that finds no room left in the table.
-void OdtReader::readTableCell(Table &table, bool covered)
+void OdtReader::readTableCell(TableGrid &grid, bool covered)
 {
     bool placed = false;
-    if (!covered || !table.cell.isValid()) {
-        while (table.covered.contains(gridKey(table.row, table.column)))
-            ++table.column;
+    if (!covered || !grid.currentCell().isValid()) {
         const QXmlStreamAttributes attributes = m_xml.attributes();
-        const int row = table.row;
-        const int column = table.column;
-        if (growTable(table, row + 1, column + 1)) {
-            int rows = spanOf(attributes, "number-rows-spanned");
-            int columns = spanOf(attributes, "number-columns-spanned");
-            // A span stops short of cells that an earlier span covers, and
-            // at the cells a document may hold.
-            for (int c = column + 1; c < column + columns; ++c) {
-                if (table.covered.contains(gridKey(row, c)))
-                    columns = c - column;
-            }
-            while (columns > 1 && !growTable(table, row + 1, column + columns))
-                columns = qMax(1, columns / 2);
-            for (int r = row + 1; r < row + rows; ++r) {
-                for (int c = column; c < column + columns; ++c) {
-                    if (table.covered.contains(gridKey(r, c)))
-                        rows = r - row;
-                }
-            }
-            while (rows > 1 && !growTable(table, row + rows, column + columns))
-                rows = qMax(1, rows / 2);
-            for (int r = row; r < row + rows; ++r) {
-                for (int c = column; c < column + columns; ++c)
-                    table.covered.insert(gridKey(r, c));
-            }
-            if (rows > 1 || columns > 1)
-                table.spans.append(QRect(column, row, columns, rows));
-            table.cell = table.table->cellAt(row, column);
-            table.starts.append(QPoint(column, row));
-            table.column = column + columns;
-            placed = true;
-        }
+        placed = grid.placeCell(spanOf(attributes, "number-rows-spanned"), spanOf(attributes, "number-columns-spanned"))
+                     .isValid();
     }
-    if (!table.cell.isValid()) {
+    const QTextTableCell cell = grid.currentCell();
+    if (!cell.isValid()) {
         // No table could be begun: the text goes where it stands.
         readBodyElements();
         return;
     }
     if (placed) {
-        cursor = table.cell.firstCursorPosition();
+        cursor = cell.firstCursorPosition();
         m_mergeFirst = true;
     } else {
-        cursor = table.cell.lastCursorPosition();
+        cursor = cell.lastCursorPosition();
         m_mergeFirst = false;
     }
     readBodyElements();
@@ -725,75 +682,13 @@ void OdtReader::readTableCell(Table &table, bool covered)
 // Body content between the cells of a row or the rows of a table (a table
 // that an older save put between the cells of the row it was nested in)
 // follows the text of the cell before it.
-void OdtReader::readStrayElement(Table &table)
+void OdtReader::readStrayElement(const TableGrid &grid)
 {
-    if (table.cell.isValid()) {
-        cursor = table.cell.lastCursorPosition();
+    if (grid.currentCell().isValid()) {
+        cursor = grid.currentCell().lastCursorPosition();
         m_mergeFirst = false;
     }
     readBodyElement();
-}
-
-// Makes the table at least `rows` by `columns`, inserting it at the cursor
-// first; false, with the table as it was, when the cells a document may
-// hold would not suffice.
-bool OdtReader::growTable(Table &table, int rows, int columns)
-{
-    const qint64 oldCells = table.table ? qint64(table.table->rows()) * table.table->columns() : 0;
-    if (table.table) {
-        rows = qMax(rows, table.table->rows());
-        columns = qMax(columns, table.table->columns());
-    } else {
-        columns = qMax(columns, int(qMin<qint64>(table.declaredColumns,
-                                                 (DocumentLimits::MaxTableCells - m_tableCells) / rows)));
-    }
-    const qint64 added = qint64(rows) * columns - oldCells;
-    if (m_tableCells + added > DocumentLimits::MaxTableCells)
-        return false;
-    m_tableCells += added;
-    if (!table.table) {
-        table.table = cursor.insertTable(rows, columns);
-        return true;
-    }
-    if (rows > table.table->rows())
-        table.table->appendRows(rows - table.table->rows());
-    if (columns > table.table->columns())
-        table.table->appendColumns(columns - table.table->columns());
-    return true;
-}
-
-// A row or column that only spans reach holds nothing: a span of a million
-// columns would have the table laid out a million columns wide for one
-// cell. The rows kept are those the table has rows for, the columns those
-// it declares, as many as it has cells, and those a cell starts in. Done
-// before the cells are joined, while every cell is one grid place.
-void OdtReader::dropSpannedOnly(Table &table)
-{
-    TableLines rows;
-    TableLines columns;
-    rows.keepFirst(table.row + 1);
-    columns.keepFirst(qMax(table.declaredColumns, table.starts.size()));
-    for (const QPoint &start : qAsConst(table.starts)) {
-        rows.keep(start.y());
-        columns.keep(start.x());
-    }
-    const auto dropFrom = [](const TableLines &lines, int count, const auto &remove) {
-        for (int end = count; end > 0;) {
-            int first = end;
-            while (first > 0 && !lines.isKept(first - 1))
-                --first;
-            if (first < end)
-                remove(first, end - first);
-            end = first - 1;
-        }
-    };
-    QTextTable *grid = table.table;
-    dropFrom(columns, grid->columns(), [grid](int first, int count) { grid->removeColumns(first, count); });
-    dropFrom(rows, grid->rows(), [grid](int first, int count) { grid->removeRows(first, count); });
-    for (QRect &span : table.spans) {
-        span = QRect(columns.placeOf(span.x()), rows.placeOf(span.y()), columns.spanOf(span.x(), span.width()),
-                     rows.spanOf(span.y(), span.height()));
-    }
 }
 
 void OdtReader::readParagraph(int level)

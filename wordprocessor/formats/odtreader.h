@@ -5,20 +5,16 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QPoint>
-#include <QRect>
-#include <QSet>
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
-#include <QTextTableCell>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <memory>
 
 class DocumentNotes;
-class QTextTable;
+class TableGrid;
 class ZipPackage;
 class ParagraphHold;
 namespace DocumentLimits {
@@ -59,21 +55,6 @@ private:
         QStringList dependents;
     };
 
-    // A table being read: the grid position of its next cell, and the
-    // positions that the spans of earlier cells cover.
-    struct Table
-    {
-        QTextTable *table = nullptr;
-        int declaredColumns = 0;
-        int row = -1;
-        int column = 0;
-        QTextTableCell cell;
-        QSet<qint64> covered;
-        QVector<QRect> spans;
-        // Where each cell placed starts (column, row).
-        QVector<QPoint> starts;
-    };
-
     void readZip(QIODevice *device);
     bool readManifest(const ZipPackage &zip, const QString &name);
     void readFlat(QIODevice *device);
@@ -87,14 +68,10 @@ private:
     void readBodyElement();
     bool readsTables() const;
     void readTable();
-    void readTableContent(Table &table);
-    void readTableRow(Table &table);
-    void readTableCell(Table &table, bool covered);
-    void readStrayElement(Table &table);
-    bool growTable(Table &table, int rows, int columns);
-    // Drops the rows and columns that only spans reach, and fits the spans
-    // to those left.
-    static void dropSpannedOnly(Table &table);
+    void readTableContent(TableGrid &grid);
+    void readTableRow(TableGrid &grid);
+    void readTableCell(TableGrid &grid, bool covered);
+    void readStrayElement(const TableGrid &grid);
     void readParagraph(int level);
     void readSpan();
     void readNote();

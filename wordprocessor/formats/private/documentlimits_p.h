@@ -51,6 +51,10 @@ constexpr qint64 MaxTableCells = 16384;
 // microsecond each, and 20,000 items took 18 seconds. Past this a list goes
 // on as a new one.
 constexpr int MaxPlainListItems = 256;
+// Pixels a picture of a document is shown at, each way. A file may give a
+// picture any size: one miles wide or tall would have the layout place the
+// text miles off the page; a page is some thousand pixels wide.
+constexpr int MaxPictureSide = 16384;
 // Spaces one ODT space element may stand for.
 constexpr int MaxSpaceRun = 1024;
 // Indentation steps (half inches) of one paragraph: wider than any page.
