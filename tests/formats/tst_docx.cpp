@@ -940,6 +940,9 @@ void TestDocx::readsPicturesWithinTheirBudgets_data()
         << drawn << QByteArray("../../../media/p.png") << png << QStringList{refused} << qint64(0);
     QTest::newRow("a relationship to another file")
         << drawn << QByteArray("file:///etc/hostname\" TargetMode=\"External") << png << QStringList{refused} << qint64(0);
+    QTest::newRow("a linked picture")
+        << QByteArray(drawn).replace("r:embed", "r:link") << QByteArray("file:///etc/hostname\" TargetMode=\"External")
+        << png << QStringList{refused} << qint64(0);
     QTest::newRow("a relationship to a part not there")
         << drawn << QByteArray("media/other.png") << png << QStringList{refused} << qint64(0);
     QTest::newRow("no relationship") << paragraph(run("a") + drawing("rId8") + run("b")) << QByteArray("media/p.png")

@@ -889,12 +889,19 @@ void DocxReader::readDrawing()
                 shown = QSizeF(attributes.value(QLatin1String("cx")).toDouble() / WordPackage::EmuPerPixel,
                                attributes.value(QLatin1String("cy")).toDouble() / WordPackage::EmuPerPixel);
             } else if (name == QLatin1String("blip") && relationship.isNull()) {
+                // A picture kept in the package, or one linked to outside
+                // it (a relationship to no part, which is not read).
+                QString linked;
                 for (const QXmlStreamAttribute &attribute : attributes) {
-                    if (attribute.name() == QLatin1String("embed")
-                        && isOneOf(attribute.namespaceUri(), std::begin(RelationshipNamespaces),
-                                   std::end(RelationshipNamespaces)))
+                    if (!isOneOf(attribute.namespaceUri(), std::begin(RelationshipNamespaces), std::end(RelationshipNamespaces)))
+                        continue;
+                    if (attribute.name() == QLatin1String("embed"))
                         relationship = attribute.value().toString();
+                    else if (attribute.name() == QLatin1String("link"))
+                        linked = attribute.value().toString();
                 }
+                if (relationship.isNull())
+                    relationship = linked;
             }
         }
     }
