@@ -262,6 +262,7 @@ private slots:
     void keepsTablesAndPictures_data();
     void keepsTablesAndPictures();
     void writesTablesAndPicturesAsOtherProgramsRead();
+    void picturesTooLargeAsPngOpenAgain();
     void writesThePackageKindOfItsName_data();
     void writesThePackageKindOfItsName();
     void reportsDeviceFailure();
@@ -1193,6 +1194,41 @@ void TestDocx::writesTablesAndPicturesAsOtherProgramsRead()
     QCOMPARE(QImage::fromData(entry(package, QStringLiteral("word/media/image2.png"))).convertToFormat(QImage::Format_ARGB32),
              pictureOf(&document, tall).convertToFormat(QImage::Format_ARGB32));
     QVERIFY(entry(package, QStringLiteral("word/media/image3.png")).isEmpty());
+}
+
+// A photograph of many megapixels takes several times its JPEG file's size
+// as PNG, more than the reader takes of a picture's part: it is written as
+// JPEG, and opens again.
+void TestDocx::picturesTooLargeAsPngOpenAgain()
+{
+    QImage photograph(3000, 3000, QImage::Format_ARGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < photograph.height(); ++y)
+        noise.fillRange(reinterpret_cast<quint32 *>(photograph.scanLine(y)), photograph.width());
+    QTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl("photo.png"), photograph);
+    document.addResource(QTextDocument::ImageResource, QUrl("small.png"), testPicture(QSize(4, 4), 1));
+    QTextCursor cursor(&document);
+    for (const char *name : {"photo.png", "small.png"}) {
+        QTextImageFormat picture;
+        picture.setName(name);
+        picture.setWidth(400);
+        picture.setHeight(300);
+        cursor.insertImage(picture);
+    }
+    DocxWriter writer;
+    const QByteArray package = write(&document, writer);
+    QVERIFY(entry(package, QStringLiteral("[Content_Types].xml")).contains("<Default Extension=\"png\" ContentType=\"image/png\"/>"
+                                                                         "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>"));
+    const QByteArray jpeg = entry(package, QStringLiteral("word/media/image1.jpeg"));
+    QVERIFY(jpeg.size() > 0 && jpeg.size() <= ResourceDocument::MaxResourceBytes);
+
+    ResourceDocument back;
+    QCOMPARE(read<DocxReader>(package, &back), QString());
+    const QStringList pictures = picturesOf(&back);
+    QCOMPARE(pictures.size(), 2);
+    QVERIFY2(pictures.at(0).startsWith("shown 400x300, own 3000x3000 "), qPrintable(pictures.at(0)));
+    QCOMPARE(pictures.at(1), picturesOf(&document).at(1));
 }
 
 void TestDocx::writesThePackageKindOfItsName_data()

@@ -1,6 +1,7 @@
 #include "formats/docxwriter.h"
 
 #include "formats/formatreader.h"
+#include "formats/resourcedocument.h"
 #include "formats/storabletext.h"
 #include "private/documentimage_p.h"
 #include "private/documentlimits_p.h"
@@ -11,6 +12,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
+#include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -43,42 +46,77 @@ constexpr char PackageRelationships[] =
     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\"/>"
     "</Relationships>";
 
-// Picture n (from 1): its part, as the document part's relationships
-// name it, and the id of the relationship.
-QByteArray pictureTarget(int n)
+// A picture as the part it is packed in: PNG, which keeps every pixel, or,
+// where that is larger than `room` (what the reader takes of a picture's
+// part), JPEG of the best quality that fits, on white where the picture is
+// transparent; a large photograph is some ten times smaller so.
+struct PackedPicture
 {
-    return "media/image" + QByteArray::number(n) + ".png";
+    QByteArray bytes;
+    const char *extension = "png";
+};
+
+PackedPicture packedPicture(const QImage &image, qint64 room)
+{
+    const auto encoded = [&image](const char *type, int quality) {
+        QImage picture = image;
+        if (qstrcmp(type, "JPEG") == 0 && image.hasAlphaChannel()) {
+            picture = QImage(image.size(), QImage::Format_RGB32);
+            picture.setDevicePixelRatio(image.devicePixelRatio());
+            picture.fill(Qt::white);
+            QPainter(&picture).drawImage(0, 0, image);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        return picture.save(&buffer, type, quality) ? bytes : QByteArray();
+    };
+    PackedPicture packed{encoded("PNG", -1), "png"};
+    for (const int quality : {90, 75, 50, 25}) {
+        if (packed.bytes.size() <= room)
+            break;
+        packed = {encoded("JPEG", quality), "jpeg"};
+    }
+    return packed;
 }
 
+// Picture n (from 1) as the document part names it: the relationship's id.
 QString pictureRelationship(int n)
 {
     return QStringLiteral("docRId") + QString::number(n);
 }
 
-QByteArray documentRelationships(int pictures)
+// The relationships of the document part: its styles, and its pictures'
+// parts by their names below the part's folder.
+QByteArray documentRelationships(const QStringList &pictures)
 {
     QByteArray part = "<?xml version=\"1.0\"?>"
                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                       "<Relationship Target=\"styles.xml\" Id=\"docRId0\" "
                       "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\"/>";
-    for (int n = 1; n <= pictures; ++n) {
-        part += "<Relationship Target=\"" + pictureTarget(n) + "\" Id=\"" + pictureRelationship(n).toLatin1()
+    for (int n = 1; n <= pictures.size(); ++n) {
+        part += "<Relationship Target=\"" + pictures.at(n - 1).toLatin1() + "\" Id=\"" + pictureRelationship(n).toLatin1()
             + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\"/>";
     }
     return part + "</Relationships>";
 }
 
-QByteArray contentTypes(const char *mainContentType, bool pictures)
+// The content types of the package, with those of the pictures' parts
+// (named by their extensions).
+QByteArray contentTypes(const char *mainContentType, const QSet<QByteArray> &pictures)
 {
-    return QByteArray("<?xml version=\"1.0\"?>"
-                      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                      "<Default Extension=\"xml\" ContentType=\"")
-        + mainContentType + "\"/>"
-        + (pictures ? "<Default Extension=\"png\" ContentType=\"image/png\"/>" : "")
-        + "<Override PartName=\"/word/styles.xml\" "
-          "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
-          "</Types>";
+    QByteArray types = QByteArray("<?xml version=\"1.0\"?>"
+                                  "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                  "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                                  "<Default Extension=\"xml\" ContentType=\"")
+        + mainContentType + "\"/>";
+    for (const char *extension : {"png", "jpeg"}) {
+        if (pictures.contains(extension))
+            types += "<Default Extension=\"" + QByteArray(extension) + "\" ContentType=\"image/" + extension + "\"/>";
+    }
+    return types + "<Override PartName=\"/word/styles.xml\" "
+                   "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+                   "</Types>";
 }
 
 // Whether the document has formats of pictures: its part then declares the
@@ -87,15 +125,6 @@ bool hasPictureFormats(const QTextDocument *document)
 {
     const QVector<QTextFormat> formats = document->allFormats();
     return std::any_of(formats.cbegin(), formats.cend(), [](const QTextFormat &format) { return format.isImageFormat(); });
-}
-
-// A picture is packed as PNG, which keeps every pixel.
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
 // Font sizes of the heading styles 1 to 6, in half points.
@@ -166,21 +195,32 @@ bool DocxWriter::writePackage(QIODevice *device, const QByteArray &documentPart)
         m_errorString = FormatWriter::xmlErrorText();
         return false;
     }
-    ZipPackage package;
-    package.addEntry(QStringLiteral("_rels/.rels"), QByteArray(PackageRelationships));
-    package.addEntry(QStringLiteral("word/_rels/document.xml.rels"), documentRelationships(m_pictures.size()));
-    package.addEntry(QStringLiteral("word/document.xml"), documentPart);
-    package.addEntry(QStringLiteral("word/styles.xml"), stylesPart());
+    // Each picture's part fits what the reader takes of one, and of all of
+    // them together, so that the file opens again with its pictures.
+    QStringList pictures;
+    QSet<QByteArray> extensions;
+    QVector<QByteArray> parts;
+    qint64 room = ResourceDocument::MaxDocumentBytes;
     for (int n = 1; n <= m_pictures.size(); ++n) {
-        const QByteArray png = pngOf(m_pictures.at(n - 1));
-        if (png.isEmpty()) {
+        const PackedPicture packed = packedPicture(m_pictures.at(n - 1), qMin(ResourceDocument::MaxResourceBytes, room));
+        if (packed.bytes.isEmpty()) {
             m_errorString = QCoreApplication::translate("DocxWriter", "A picture of the document could not be written.");
             return false;
         }
-        // Compressed already: stored as it is.
-        package.addEntry(QStringLiteral("word/") + QString::fromLatin1(pictureTarget(n)), png, ZipPackage::Stored);
+        room -= packed.bytes.size();
+        pictures.append(QStringLiteral("media/image%1.%2").arg(n).arg(QLatin1String(packed.extension)));
+        extensions.insert(packed.extension);
+        parts.append(packed.bytes);
     }
-    package.addEntry(QStringLiteral("[Content_Types].xml"), contentTypes(m_mainContentType, !m_pictures.isEmpty()));
+    ZipPackage package;
+    package.addEntry(QStringLiteral("_rels/.rels"), QByteArray(PackageRelationships));
+    package.addEntry(QStringLiteral("word/_rels/document.xml.rels"), documentRelationships(pictures));
+    package.addEntry(QStringLiteral("word/document.xml"), documentPart);
+    package.addEntry(QStringLiteral("word/styles.xml"), stylesPart());
+    // Compressed already: stored as they are.
+    for (int i = 0; i < pictures.size(); ++i)
+        package.addEntry(QStringLiteral("word/") + pictures.at(i), parts.at(i), ZipPackage::Stored);
+    package.addEntry(QStringLiteral("[Content_Types].xml"), contentTypes(m_mainContentType, extensions));
     if (!package.save(device)) {
         m_errorString = package.errorString();
         return false;
@@ -410,7 +450,7 @@ void DocxWriter::writeDrawing(const QTextImageFormat &format)
     m_xml.writeStartElement(PictureNamespace, QStringLiteral("nvPicPr"));
     m_xml.writeEmptyElement(PictureNamespace, QStringLiteral("cNvPr"));
     m_xml.writeAttribute(QStringLiteral("id"), id);
-    m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("image%1.png").arg(number));
+    m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Picture %1").arg(number));
     m_xml.writeEmptyElement(PictureNamespace, QStringLiteral("cNvPicPr"));
     m_xml.writeEndElement();
     m_xml.writeStartElement(PictureNamespace, QStringLiteral("blipFill"));
