@@ -247,7 +247,7 @@ void DocxReader::readPackage(ZipPackage &zip)
     m_pictureParts = relatedParts(zip, main, "image");
     if (!errorText.isEmpty())
         return;
-    m_pictures.reset(new PackagePictures(zip, cursor.document()));
+    m_pictures.reset(new PackagePictures(&zip, cursor.document()));
     cursor.beginEditBlock();
     DocumentLimits::PartCount count{"p"};
     if (!zip.readXmlEntries(parts, m_xml, &count, [this, &count]() { readXml(count); }))

@@ -3,6 +3,7 @@
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
+#include "private/packagepictures_p.h"
 #include "private/paragraphhold_p.h"
 #include "private/tablegrid_p.h"
 #include "private/xmlpart_p.h"
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QUrl>
 #include <QVector>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ QStringList xmlParts()
 
 // The namespaces of the elements and attributes the reader looks at.
 enum Namespace { OtherNamespace, OfficeNamespace, StyleNamespace, TextNamespace, TableNamespace,
-                 FoNamespace, DrawNamespace, SvgNamespace };
+                 FoNamespace, DrawNamespace, SvgNamespace, XlinkNamespace };
 
 struct KnownNamespace
 {
@@ -46,6 +48,7 @@ constexpr KnownNamespace KnownNamespaces[] = {
     {"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0", FoNamespace},
     {"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0", DrawNamespace},
     {"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0", SvgNamespace},
+    {"http://www.w3.org/1999/xlink", XlinkNamespace},
 };
 
 constexpr char OfficeNamespaceUri[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
@@ -137,7 +140,8 @@ constexpr LengthUnit LengthUnits[] = {
     {"px", 48.0},
 };
 
-int indentSteps(const QStringRef &value)
+// A length in half-inch steps; 0 for one of another unit or none.
+double lengthInSteps(const QStringRef &value)
 {
     if (value.size() < 2)
         return 0;
@@ -147,7 +151,35 @@ int indentSteps(const QStringRef &value)
         if (unit == QLatin1String(u.unit))
             steps = value.left(value.size() - 2).toDouble() / u.unitsPerStep;
     }
-    return DocumentLimits::indentSteps(steps);
+    return steps;
+}
+
+int indentSteps(const QStringRef &value)
+{
+    return DocumentLimits::indentSteps(lengthInSteps(value));
+}
+
+// Pixels of 96 to the inch, the pixels a document shows, in a half-inch
+// step.
+constexpr double PixelsPerStep = 48;
+
+// The part of the package a picture's address names, from the package's
+// root; empty for an address outside it (another file, the web).
+QString pictureTarget(const QString &address)
+{
+    if (address.isEmpty() || address.startsWith(QLatin1Char('/')) || !QUrl(address).isRelative())
+        return QString();
+    QStringList segments;
+    for (const QString &segment : QUrl::fromPercentEncoding(address.toUtf8()).split(QLatin1Char('/'))) {
+        if (segment == QLatin1String("..")) {
+            if (segments.isEmpty())
+                return QString();
+            segments.removeLast();
+        } else if (!segment.isEmpty() && segment != QLatin1String(".")) {
+            segments.append(segment);
+        }
+    }
+    return segments.join(QLatin1Char('/'));
 }
 
 struct ElementName
@@ -276,6 +308,7 @@ void OdtReader::readZip(QIODevice *device)
         errorText = DocumentLimits::tooLargeText();
         return;
     }
+    m_pictures.reset(new PackagePictures(&zip, cursor.document()));
     DocumentLimits::PartCount count{"p", "h"};
     const bool read = zip.readXmlEntries(parts, m_xml, &count, [this, &count]() {
         if (count.nestsTooDeep())
@@ -285,6 +318,7 @@ void OdtReader::readZip(QIODevice *device)
         else
             readXml();
     });
+    m_pictures.reset();
     if (!read)
         errorText = zip.errorString();
 }
@@ -733,6 +767,15 @@ void OdtReader::readSpan()
     // (frames, images, text boxes) hold text only inside their own
     // paragraphs; their own character data is layout white space.
     QVector<bool> holdsText{true};
+    // The frame each entered element is in: the size it is drawn at, and
+    // whether it showed its picture (a frame holds one picture, in other
+    // forms after the first for readers that do not take that one).
+    struct Frame
+    {
+        QSizeF size;
+        bool pictured = false;
+    };
+    QVector<Frame> frames{Frame()};
     while (!m_xml.atEnd()) {
         switch (m_xml.readNext()) {
         case QXmlStreamReader::Characters:
@@ -760,11 +803,26 @@ void OdtReader::readSpan()
             } else if (isElement(m_xml, TextNamespace, "line-break")) {
                 insertText(QString(QChar::LineSeparator));
                 m_xml.skipCurrentElement();
+            } else if (isElement(m_xml, DrawNamespace, "image")) {
+                if (!frames.constLast().pictured) {
+                    frames.last().pictured = true;
+                    insertPicture(attribute(m_xml.attributes(), XlinkNamespace, "href").toString(),
+                                  frames.constLast().size);
+                }
+                m_xml.skipCurrentElement();
             } else if (std::any_of(std::begin(HiddenInlines), std::end(HiddenInlines),
                                    [this](const ElementName &e) { return isElement(m_xml, e.ns, e.localName); })) {
                 m_xml.skipCurrentElement();
             } else {
                 ++depth;
+                if (isElement(m_xml, DrawNamespace, "frame")) {
+                    const QXmlStreamAttributes attributes = m_xml.attributes();
+                    frames.append({QSizeF(lengthInSteps(attribute(attributes, SvgNamespace, "width")) * PixelsPerStep,
+                                          lengthInSteps(attribute(attributes, SvgNamespace, "height")) * PixelsPerStep),
+                                   false});
+                } else {
+                    frames.append(frames.constLast());
+                }
                 if (namespaceOf(m_xml.namespaceUri()) == DrawNamespace)
                     holdsText.append(false);
                 else if (isElement(m_xml, TextNamespace, "p") || isElement(m_xml, TextNamespace, "h"))
@@ -778,11 +836,29 @@ void OdtReader::readSpan()
             if (--depth == 0)
                 return;
             holdsText.removeLast();
+            frames.removeLast();
             break;
         default:
             break;
         }
     }
+}
+
+// A picture of the package in the text; a flat document's pictures (their
+// data within the XML) and pictures outside the package show as the small
+// empty picture.
+void OdtReader::insertPicture(const QString &address, const QSizeF &shown)
+{
+    static const QChar object(QChar::ObjectReplacementCharacter);
+    if (!m_budget->takeCharacters(1)) {
+        m_xml.raiseError(DocumentLimits::tooLargeText());
+        return;
+    }
+    if (m_paragraph->keepAt(cursor, QStringView(&object, 1)).isEmpty())
+        return;
+    if (!m_pictures)
+        m_pictures.reset(new PackagePictures(nullptr, cursor.document()));
+    cursor.insertImage(m_pictures->picture(pictureTarget(address), shown));
 }
 
 void OdtReader::readNote()

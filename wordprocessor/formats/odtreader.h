@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSizeF>
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class DocumentNotes;
+class PackagePictures;
 class TableGrid;
 class ZipPackage;
 class ParagraphHold;
@@ -24,7 +26,8 @@ class Budget;
 // Reads an OpenDocument text, zipped (.odt: "styles.xml" and "content.xml")
 // or flat (.fodt): paragraph alignment, direction, indentation and heading
 // level, and bold, italic, underline, strike-out and super/subscript. Tables
-// become tables: rows, cells and their spans. Notes follow the text.
+// become tables: rows, cells and their spans; pictures of the package
+// become pictures at the size they are drawn. Notes follow the text.
 class OdtReader : public FormatReader
 {
     Q_DECLARE_TR_FUNCTIONS(OdtReader)
@@ -75,6 +78,7 @@ private:
     void readParagraph(int level);
     void readSpan();
     void readNote();
+    void insertPicture(const QString &address, const QSizeF &shown);
     void applyTextStyle();
 
     // The style of that name, entered empty when the table lacks it and the
@@ -92,6 +96,8 @@ private:
     // What is held of the paragraph text goes into.
     std::unique_ptr<ParagraphHold> m_paragraph;
     std::unique_ptr<DocumentNotes> m_notes;
+    // The pictures of the package being read.
+    std::unique_ptr<PackagePictures> m_pictures;
     bool m_mergeFirst;
     int m_depth;
     int m_textHeld = 0;

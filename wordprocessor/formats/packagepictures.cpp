@@ -17,7 +17,7 @@ constexpr char PictureScheme[] = "package";
 
 } // namespace
 
-PackagePictures::PackagePictures(const ZipPackage &zip, QTextDocument *document)
+PackagePictures::PackagePictures(const ZipPackage *zip, QTextDocument *document)
     : m_zip(zip)
     , m_document(document)
     , m_budgets(qobject_cast<ResourceDocument *>(document))
@@ -62,9 +62,9 @@ QSize PackagePictures::read(const QString &part)
     if (known != m_sizes.constEnd())
         return *known;
     QImage image;
-    if (m_zip.contains(part)) {
+    if (m_zip && m_zip->contains(part)) {
         QString refusal;
-        image = m_budgets->imageBytes(m_zip.entrySize(part), [this, &part] { return m_zip.entry(part); }, &refusal);
+        image = m_budgets->imageBytes(m_zip->entrySize(part), [this, &part] { return m_zip->entry(part); }, &refusal);
     }
     if (!image.isNull())
         m_document->addResource(QTextDocument::ImageResource, QUrl(nameOf(part)), image);

@@ -27,7 +27,9 @@ class ZipPackage;
 class PackagePictures
 {
 public:
-    PackagePictures(const ZipPackage &zip, QTextDocument *document);
+    // Without a package (a document of one XML file), no picture can be
+    // read.
+    PackagePictures(const ZipPackage *zip, QTextDocument *document);
     ~PackagePictures();
 
     // The format of the picture held in `part` (empty for none the package
@@ -42,7 +44,7 @@ private:
     QString nameOf(const QString &part) const;
     QSize read(const QString &part);
 
-    const ZipPackage &m_zip;
+    const ZipPackage *m_zip;
     QTextDocument *m_document;
     ResourceDocument *m_budgets;
     std::unique_ptr<ResourceDocument> m_ownBudgets;
