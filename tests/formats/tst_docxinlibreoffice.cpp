@@ -1,7 +1,7 @@
 // What the DOCX writer makes, opened by another office program: LibreOffice,
-// run headless to convert the file to ODT. Its tables are there with their
-// cells, spans and nesting, and its pictures with every pixel, at the size
-// the document showed them. Skipped (CTest's skip code) where LibreOffice is
+// run headless to convert the file to ODT, which the ODT reader reads. Its
+// tables are there with their cells, spans and nesting, and its pictures
+// with every pixel, at the size the document showed them. Skipped (CTest's skip code) where LibreOffice is
 // not installed.
 
 #include "formats/docxwriter.h"
@@ -15,7 +15,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextTable>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cstdio>
@@ -28,47 +27,6 @@ namespace {
 QString officeProgram()
 {
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
-}
-
-// A length of ODF ("0.5in", "1.27cm", "36pt") in inches; -1 for another unit.
-double inches(const QString &length)
-{
-    const struct
-    {
-        const char *unit;
-        double perInch;
-    } units[] = {{"in", 1}, {"cm", 2.54}, {"mm", 25.4}, {"pt", 72}};
-    for (const auto &unit : units) {
-        if (length.endsWith(QLatin1String(unit.unit)))
-            return length.chopped(2).toDouble() / unit.perInch;
-    }
-    return -1;
-}
-
-struct Frame
-{
-    double width = 0;
-    double height = 0;
-    QString picture;
-};
-
-// The frames of pictures in an ODT package's content, in the order of the
-// text.
-QVector<Frame> pictureFrames(const QByteArray &package)
-{
-    QVector<Frame> frames;
-    QXmlStreamReader xml(entry(package, QStringLiteral("content.xml")));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.qualifiedName() == QLatin1String("draw:frame"))
-            frames.append({inches(attributes.value(QLatin1String("svg:width")).toString()),
-                           inches(attributes.value(QLatin1String("svg:height")).toString()), QString()});
-        else if (xml.qualifiedName() == QLatin1String("draw:image") && !frames.isEmpty())
-            frames.last().picture = attributes.value(QLatin1String("xlink:href")).toString();
-    }
-    return frames;
 }
 
 } // namespace
@@ -139,27 +97,14 @@ void TestDocxInLibreOffice::tablesAndPicturesOpenThere()
     QVERIFY2(converted.open(QIODevice::ReadOnly), qPrintable(output));
     const QByteArray package = converted.readAll();
 
-    // The tables as the program shows them, read back from its own file;
-    // the ODT reader leaves its pictures out, which are looked at below.
+    // The tables and pictures as the program shows them, read back from its
+    // own file.
     QTextDocument shown;
     QCOMPARE(read<OdtReader>(package, &shown), QString());
-    QCOMPARE(tableShapes(&shown),
-             tableShapes(&original).replaceInStrings(QString(QChar::ObjectReplacementCharacter), QString()));
-
-    const QVector<Frame> frames = pictureFrames(package);
-    QCOMPARE(frames.size(), 2);
-    const struct
-    {
-        QImage picture;
-        QSizeF pixels;
-    } expected[] = {{wide, QSizeF(96, 40)}, {small, QSizeF(6, 6)}};
-    for (int i = 0; i < frames.size(); ++i) {
-        QCOMPARE(QImage::fromData(entry(package, frames.at(i).picture)).convertToFormat(QImage::Format_ARGB32),
-                 expected[i].picture);
-        QVERIFY2(qAbs(frames.at(i).width - expected[i].pixels.width() / 96) < 0.01, qPrintable(QString::number(frames.at(i).width)));
-        QVERIFY2(qAbs(frames.at(i).height - expected[i].pixels.height() / 96) < 0.01,
-                 qPrintable(QString::number(frames.at(i).height)));
-    }
+    QCOMPARE(tableShapes(&shown), tableShapes(&original));
+    const QStringList pictures = picturesOf(&shown);
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures, picturesOf(&original));
 }
 
 int main(int argc, char *argv[])

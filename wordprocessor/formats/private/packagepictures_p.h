@@ -17,13 +17,14 @@ class ZipPackage;
 // document it reads: each part read once, decoded within the budgets every
 // picture of that document is read in (those of a ResourceDocument, or
 // budgets of the same size for any other document), and added to the
-// document as an image resource under a name of its own, which no file and
-// no picture of another document or read can have (pictures are copied
-// between documents by name). A picture that cannot be read (a part the
-// package does not hold or a name outside it, a part or image beyond the
-// budgets, bytes that are no image) has a name with no resource behind it:
-// it shows as the small empty picture a resource document gives such a
-// name.
+// document as an image resource. Its name is made of a digest of the
+// part's bytes, under a scheme of its own: no file has it, and a picture of
+// another document or read has it only when its bytes are the same
+// (pictures are copied between documents by name). A picture that cannot
+// be read (a part the package does not hold or a name outside it, a part or
+// image beyond the budgets, bytes that are no image) has a name with no
+// resource behind it: it shows as the small empty picture a resource
+// document gives such a name.
 class PackagePictures
 {
 public:
@@ -41,17 +42,21 @@ public:
 private:
     Q_DISABLE_COPY(PackagePictures)
 
-    QString nameOf(const QString &part) const;
-    QSize read(const QString &part);
+    struct Picture
+    {
+        QString name;
+        // Empty for a picture that could not be read.
+        QSize size;
+    };
+
+    const Picture &read(const QString &part);
 
     const ZipPackage *m_zip;
     QTextDocument *m_document;
     ResourceDocument *m_budgets;
     std::unique_ptr<ResourceDocument> m_ownBudgets;
-    const QString m_token;
-    // The size of each part's picture read so far; empty for one that
-    // could not be read.
-    QHash<QString, QSize> m_sizes;
+    // The pictures of the parts read so far.
+    QHash<QString, Picture> m_pictures;
 };
 
 #endif
