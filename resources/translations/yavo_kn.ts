@@ -182,6 +182,13 @@ Opening it takes a while. Do you want to open it?</source>
     </message>
 </context>
 <context>
+    <name>DocxWriter</name>
+    <message>
+        <source>A picture of the document could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditUserDict</name>
     <message>
         <source>Edit User Dictionary</source>

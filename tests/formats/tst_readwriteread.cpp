@@ -10,6 +10,7 @@
 #include "formats/htmlmarkup.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
+#include "formats/resourcedocument.h"
 #include "formats/rtfreader.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtreader.h"
@@ -209,7 +210,9 @@ void TestReadWriteRead::savedDocumentOpensAgain()
 
     QBuffer input(&bytes);
     input.open(QIODevice::ReadOnly);
-    QTextDocument document;
+    // As the word processor reads a file: a picture it cannot read shows as
+    // a picture all the same.
+    ResourceDocument document;
     QCOMPARE(readWith(FormatManager::createReader(&input, QFileInfo(source).suffix()), &input, &document), QString());
 
     QByteArray written;
@@ -226,7 +229,11 @@ void TestReadWriteRead::savedDocumentOpensAgain()
     QCOMPARE(readWith(Formats[format].reader(), &output, &again), QString());
     if (format == formatNamed("html"))
         joinParagraphsAfterTables(&again);
-    QCOMPARE(comparable(again), comparable(document));
+    QString expected = comparable(document);
+    // The ODT writer (the folder converter's) writes no pictures.
+    if (format == formatNamed("odt") || format == formatNamed("flat odt"))
+        expected.remove(QChar::ObjectReplacementCharacter);
+    QCOMPARE(comparable(again), expected);
 }
 
 // A document as large as a reader gives, edited and saved in another

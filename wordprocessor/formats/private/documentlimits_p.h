@@ -52,6 +52,10 @@ constexpr qint64 MaxTableCells = 16384;
 // one, which Qt numbers from 1 again: long enough for the lists people
 // number, short enough that making one takes a fraction of a second.
 constexpr int MaxPlainListItems = 2048;
+// Pixels a picture of a document is shown at, each way. A file may give a
+// picture any size: one miles wide or tall would have the layout place the
+// text miles off the page; a page is some thousand pixels wide.
+constexpr int MaxPictureSide = 16384;
 // Spaces one ODT space element may stand for.
 constexpr int MaxSpaceRun = 1024;
 // Indentation steps (half inches) of one paragraph: wider than any page.
