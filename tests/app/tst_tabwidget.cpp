@@ -348,8 +348,9 @@ void tst_TabWidget::textThatIsNoUtf8IsReadAsWindowsText()
     if (!name.endsWith(QLatin1String(".txt")))
         return;
     // Read anew from the start, the text shows in the colours of plain text.
-    QCOMPARE(editor->document()->begin().begin().fragment().charFormat().foreground().color(),
-             QApplication::palette().color(QPalette::WindowText));
+    const QTextCharFormat format = editor->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(format.foreground().color(), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(format.background().color(), QApplication::palette().color(QPalette::Base));
 
     QTextCursor(editor->document()).insertText(QStringLiteral("new "));
     m_window->ui()->actionSave->trigger();
