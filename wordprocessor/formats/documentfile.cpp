@@ -41,7 +41,7 @@ bool holdsNul(QIODevice *device)
     } else {
         QByteArray bytes;
         while (!binary && !(bytes = device->read(ScanBlockSize)).isEmpty())
-            binary = bytes.contains('\0');
+            binary = std::memchr(bytes.constData(), 0, size_t(bytes.size()));
     }
     device->seek(start);
     return binary;

@@ -61,66 +61,14 @@ qint64 paragraphBreaks(const QString &text)
 
 } // namespace UnicodeText
 
-// Follows bytes as UTF-8 defines them (RFC 3629): no overlong form, no
-// surrogate, nothing above U+10FFFF. A character may be cut between two
-// pieces.
-class UnicodeTextReader::Utf8Check
-{
-public:
-    // Follows the next bytes; false once a byte cannot stand where it does.
-    bool take(const QByteArray &bytes)
-    {
-        for (const char byte : bytes) {
-            const auto b = static_cast<uchar>(byte);
-            if (m_needed > 0) {
-                if (b < m_low || b > m_high)
-                    return false;
-                m_low = 0x80;
-                m_high = 0xBF;
-                --m_needed;
-                continue;
-            }
-            if (b < 0x80)
-                continue;
-            m_nonAscii = true;
-            // The lead byte: how many bytes follow, and the range of the
-            // first of them.
-            if (b >= 0xC2 && b <= 0xDF)
-                m_needed = 1;
-            else if (b >= 0xE0 && b <= 0xEF)
-                m_needed = 2;
-            else if (b >= 0xF0 && b <= 0xF4)
-                m_needed = 3;
-            else
-                return false;
-            m_low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
-            m_high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
-        }
-        return true;
-    }
-    // Whether the bytes so far end within a character.
-    bool inCharacter() const { return m_needed > 0; }
-    // Whether a byte beyond ASCII was taken.
-    bool sawNonAscii() const { return m_nonAscii; }
-
-private:
-    int m_needed = 0;
-    uchar m_low = 0x80;
-    uchar m_high = 0xBF;
-    bool m_nonAscii = false;
-};
-
 UnicodeTextReader::UnicodeTextReader(QIODevice *device, QByteArray *encoding)
     : m_device(device)
     , m_encoding(encoding)
     , m_start(device->pos())
 {
     QTextCodec *codec = UnicodeText::codecOfMark(device, encoding);
-    if (!codec) {
-        codec = QTextCodec::codecForName("UTF-8");
-        m_check = std::make_unique<Utf8Check>();
-    }
-    m_decoder.reset(codec->makeDecoder());
+    m_mayBeUtf8 = !codec;
+    m_decoder.reset((codec ? codec : QTextCodec::codecForName("UTF-8"))->makeDecoder());
 }
 
 UnicodeTextReader::~UnicodeTextReader() = default;
@@ -134,18 +82,29 @@ QString UnicodeTextReader::read(qint64 maxBytes)
 {
     m_startedOver = false;
     QByteArray bytes = m_device->read(maxBytes);
-    if (m_check) {
-        const bool gaveNonAscii = m_check->sawNonAscii();
-        const bool utf8 = m_check->take(bytes) && !(m_device->atEnd() && m_check->inCharacter());
-        if (!utf8 && takeWindows1252(gaveNonAscii) && m_startedOver)
-            bytes = m_device->read(maxBytes);
+    QString text = decode(bytes);
+    if (m_mayBeUtf8) {
+        // The decoder fails where UTF-8 has no character, and a character
+        // cut off by the end of the file is none either.
+        if (m_decoder->hasFailure() || (m_device->atEnd() && m_decoder->needsMoreData())) {
+            if (takeWindows1252()) {
+                if (m_startedOver)
+                    bytes = m_device->read(maxBytes);
+                text = decode(bytes);
+            }
+        } else if (!m_gaveNonAscii) {
+            // Every byte beyond ASCII is part of a character of several
+            // bytes, which decodes to fewer UTF-16 units, or of one the
+            // decoder holds for the next piece.
+            m_gaveNonAscii = text.size() != bytes.size();
+        }
     }
     if (bytes.isEmpty() && !m_device->atEnd()) {
         // A device that gives nothing before its end never will.
         m_error = QCoreApplication::translate("UnicodeTextReader", "The file could not be read to its end: %1")
                           .arg(m_device->errorString());
     }
-    QString text = m_keptBack + decode(bytes);
+    text.prepend(m_keptBack);
     m_keptBack.clear();
     if (m_device->atEnd()) {
         if (m_decoder && m_decoder->needsMoreData())
@@ -172,10 +131,12 @@ QString UnicodeTextReader::decode(const QByteArray &bytes)
     return m_decoder ? m_decoder->toUnicode(bytes) : Platform::fromWindows1252(bytes.constData(), bytes.size());
 }
 
-bool UnicodeTextReader::takeWindows1252(bool startOver)
+bool UnicodeTextReader::takeWindows1252()
 {
-    m_check.reset();
-    if (startOver) {
+    m_mayBeUtf8 = false;
+    // What was given so far reads the same in Windows-1252 while it is all
+    // ASCII.
+    if (m_gaveNonAscii) {
         if (m_device->isSequential() || !m_device->seek(m_start))
             return false;
         m_keptBack.clear();

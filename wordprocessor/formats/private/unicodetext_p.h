@@ -82,20 +82,23 @@ public:
 private:
     Q_DISABLE_COPY(UnicodeTextReader)
 
-    class Utf8Check;
     QString decode(const QByteArray &bytes);
-    // Reads as Windows-1252 from now on; false when the text has to start
-    // over for it and the device cannot go back.
-    bool takeWindows1252(bool startOver);
+    // Reads as Windows-1252 from now on, from the start of the text when
+    // anything beyond ASCII was given; false when the device cannot go back
+    // there.
+    bool takeWindows1252();
 
     QIODevice *m_device;
     QByteArray *m_encoding;
-    // Where the text starts, past a byte-order mark.
+    // Where the device stood when the reading began: the start of a text
+    // without a mark, the only kind that starts over.
     qint64 m_start = 0;
     // Null while the text is read as Windows-1252.
     std::unique_ptr<QTextDecoder> m_decoder;
-    // Follows text without a mark while it may still be UTF-8.
-    std::unique_ptr<Utf8Check> m_check;
+    // Whether the text, without a mark, may still turn out to be UTF-8, and
+    // whether a byte beyond ASCII was given out as UTF-8.
+    bool m_mayBeUtf8 = false;
+    bool m_gaveNonAscii = false;
     bool m_startedOver = false;
     QString m_keptBack;
     QString m_error;
