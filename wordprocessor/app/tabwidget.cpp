@@ -141,6 +141,8 @@ TabWidget::TabWidget(MainWindow *parent)
 
     QStatusBar *status = ui->statusBar;
     m_noteLabel = new QLabel;
+    // It names files, whose names are no markup.
+    m_noteLabel->setTextFormat(Qt::PlainText);
     status->addPermanentWidget(m_noteLabel, 10);
     status->addPermanentWidget(m_progressBar, 10);
     for (QLabel *label : {m_languageLabel, m_keyboardLabel, m_wordsLabel, m_lineLabel, m_columnLabel})
