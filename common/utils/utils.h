@@ -34,6 +34,8 @@ public:
     static QString languageName(int language);
     static QFontDatabase::WritingSystem writingSystem(int language);
     static QString defaultFontFamily(int language);
+    // The text encoding indices that name a codec; any other index is UTF-8.
+    enum TextEncoding { Utf8 = 1, Utf16 = 2, Utf16BE = 3, Utf16LE = 4, Utf32 = 5, Utf32BE = 7, Utf32LE = 8 };
     static QByteArray codecName(int encodingIndex);
 
     static QString workingDir();

@@ -1993,6 +1993,10 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
         <source>Not all of the converted text was kept: %1</source>
         <translation>ಪರಿವರ್ತಿತ ಪಠ್ಯವೆಲ್ಲವನ್ನೂ ಇಟ್ಟುಕೊಳ್ಳಲಾಗಲಿಲ್ಲ: %1</translation>
     </message>
+    <message>
+        <source>%1 is not UTF-8 and was read as Windows-1252; saving writes it in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextAdmission</name>

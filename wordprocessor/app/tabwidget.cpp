@@ -141,7 +141,10 @@ TabWidget::TabWidget(MainWindow *parent)
     m_quickBytesToolBar = new yvQuickBytesToolBar(yvQuickBytesToolBar::QB_Editor, this);
 
     QStatusBar *status = ui->statusBar;
-    status->addPermanentWidget(new QLabel, 10);
+    m_noteLabel = new QLabel;
+    // It names files, whose names are no markup.
+    m_noteLabel->setTextFormat(Qt::PlainText);
+    status->addPermanentWidget(m_noteLabel, 10);
     status->addPermanentWidget(m_progressBar, 10);
     for (QLabel *label : {m_languageLabel, m_keyboardLabel, m_wordsLabel, m_lineLabel, m_columnLabel})
         status->addPermanentWidget(label, 1);
@@ -426,7 +429,7 @@ void TabWidget::openInNewTab(const QString &path, QFile *file)
     }
 }
 
-bool TabWidget::readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error)
+bool TabWidget::readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error, QByteArray *encoding)
 {
     QScopedPointer<FormatReader> reader;
     QTextCursor cursor(doc);
@@ -453,6 +456,8 @@ bool TabWidget::readInto(const QString &path, QFile *file, QTextDocument *doc, Q
         reader->cursor.insertBlock();
     }
     *error = reader->errorText;
+    if (encoding)
+        *encoding = reader->encoding;
     return error->isEmpty();
 }
 
@@ -474,6 +479,7 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
     // Its text is reckoned in the font it is shown in.
     read->setDefaultFont(editor->document()->defaultFont());
     QString error;
+    QByteArray encoding;
     bool ok = true;
     // What the user types meanwhile goes into the document once it is in,
     // after the warning below if there is one.
@@ -486,7 +492,8 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
     {
         const qint64 size = file->size();
         const LoadProgress progress(file, m_progressBar);
-        ok = brh ? loadBrhFile(path, file, read.data(), &error) : readInto(path, file, read.data(), &error);
+        ok = brh ? loadBrhFile(path, file, read.data(), &error, &encoding)
+                 : readInto(path, file, read.data(), &error, &encoding);
         // Another program may have cut the file short, or added to it,
         // while it was read: what was read is no longer the file.
         if (ok && file->size() != size) {
@@ -505,6 +512,7 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
         return;
     }
     adoptInto(editor, read.take());
+    noteReading(editor, path, encoding);
 
     if (brh || !ok) {
         // The text is not the file's: a save must not write over it.
@@ -524,6 +532,21 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
     }
 }
 
+// A file of 8-bit text is not saved as it was: the status bar says so once,
+// when it is read, until the next file is read or its tab closes.
+void TabWidget::noteReading(UnicodeKaEditor *editor, const QString &path, const QByteArray &encoding)
+{
+    disconnect(m_noteClearing);
+    QString note;
+    if (encoding == FormatReader::windows1252Encoding()) {
+        note = tr("%1 is not UTF-8 and was read as Windows-1252; saving writes it in %2.")
+                       .arg(QFileInfo(path).fileName(), QString::fromLatin1(Utils::codecName(editor->textEncodingIndex())));
+        m_noteClearing = connect(editor, &QObject::destroyed, m_noteLabel, &QLabel::clear);
+    }
+    m_noteLabel->setText(note);
+    m_noteLabel->setToolTip(note);
+}
+
 void TabWidget::adoptInto(UnicodeKaEditor *editor, QTextDocument *document)
 {
     {
@@ -535,13 +558,13 @@ void TabWidget::adoptInto(UnicodeKaEditor *editor, QTextDocument *document)
         showWordCount();
 }
 
-bool TabWidget::loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error)
+bool TabWidget::loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error, QByteArray *encoding)
 {
     // A BRH file is text, with the text's budget, read as a text is; a line
     // too long to show is left out before it costs its conversion.
     QTextDocument source;
     source.setUndoRedoEnabled(false);
-    bool ok = readInto(path, file, &source, error);
+    bool ok = readInto(path, file, &source, error, encoding);
     QString cut;
     if (!DocumentAdmission::cutBeforeLongParagraph(&source, &cut) && ok) {
         ok = false;

@@ -26,16 +26,23 @@ constexpr qint64 ScanBlockSize = 1024 * 1024;
 constexpr qint64 HtmlBytesPerParagraph = 256;
 
 // Whether a NUL character anywhere in the device's text shows it to be no
-// text. Decodes as the reader does; reads the device through and goes back
-// to where it was.
+// text. Decodes as the reader does where a byte-order mark gives the codec;
+// without one a NUL character is a NUL byte, in UTF-8 and in Windows-1252
+// alike. Reads the device through and goes back to where it was.
 bool holdsNul(QIODevice *device)
 {
     const qint64 start = device->pos();
     QByteArray encoding;
-    UnicodeTextReader reader(device, &encoding);
     bool binary = false;
-    while (!reader.atEnd() && !binary)
-        binary = reader.read(ScanBlockSize).contains(QChar(0));
+    if (UnicodeText::codecOfMark(device, &encoding)) {
+        UnicodeTextReader reader(device, &encoding);
+        while (!reader.atEnd() && !binary)
+            binary = reader.read(ScanBlockSize).contains(QChar(0));
+    } else {
+        QByteArray bytes;
+        while (!binary && !(bytes = device->read(ScanBlockSize)).isEmpty())
+            binary = std::memchr(bytes.constData(), 0, size_t(bytes.size()));
+    }
     device->seek(start);
     return binary;
 }
@@ -160,8 +167,9 @@ QString DocumentFile::textRefusal(QIODevice *device, Content content)
                 .arg(sizeText(size), sizeText(maxSize(content)));
     }
     QByteArray encoding;
-    QTextCodec *codec = UnicodeText::codecForReading(device, &encoding);
-    if (codec->toUnicode(device->peek(ProbeSize)).contains(QChar(0)))
+    const QByteArray probe = device->peek(ProbeSize);
+    QTextCodec *codec = UnicodeText::codecOfMark(device, &encoding);
+    if (codec ? codec->toUnicode(probe).contains(QChar(0)) : probe.contains('\0'))
         return binaryText();
     // More lines than a document holds are no refusal: the reader cuts them.
     if (content == PlainText && !device->isSequential() && holdsNul(device))
