@@ -16,6 +16,7 @@ void FieldCaret::focusIn(bool textAsked)
 
 void FieldCaret::keyArrived()
 {
+    // A field sends a change's text and caret together, before its next key.
     m_caretAwaited = false;
     m_keyArrived = true;
 }
@@ -44,6 +45,8 @@ void FieldCaret::textReported()
         m_answerDue = false;
         return;
     }
+    // A change the engine did not make, under its pre-edit, leaves the place
+    // where the pre-edit began.
     if (m_textReportsOwed > 0) {
         --m_textReportsOwed;
         awaitCaret();
