@@ -211,20 +211,22 @@ void TestWordList::misspellingFollowsTheList()
 {
     TestSandbox sandbox;
     AppDictFolder dct;
-    QVERIFY(!sandbox.writeUserFile("usr.dct", lines({KA, "Word"})).isEmpty());
+    const QString word = KHA + LA;
+    const QString other = KHA + SIGN_AA + LA;
+    QVERIFY(!sandbox.writeUserFile("usr.dct", lines({KA, word})).isEmpty());
     Utils utils;
     utils.completer();
 
     QVERIFY(!utils.isMisspelled(KA));
-    QVERIFY(!utils.isMisspelled("Word"));
-    QVERIFY(utils.isMisspelled("word"));            // exact, case included
+    QVERIFY(!utils.isMisspelled(word));
+    QVERIFY(utils.isMisspelled(other));             // exact
     QVERIFY(utils.isMisspelled(KA + " "));
     QVERIFY(utils.isMisspelled(QString()));
 
-    utils.ignoreWord("word");
-    utils.ignoreWord("word");
-    QVERIFY(utils.isIgnored("word"));
-    QVERIFY(!utils.isMisspelled("word"));
+    utils.ignoreWord(other);
+    utils.ignoreWord(other);
+    QVERIFY(utils.isIgnored(other));
+    QVERIFY(!utils.isMisspelled(other));
 
     utils.addWord(KHA);
     QVERIFY(!utils.isMisspelled(KHA));
@@ -563,7 +565,8 @@ void TestWordList::eachScriptHasItsOwnWords_data()
     QTest::newRow("script without a list") << oriyaWord << false;
     QTest::newRow("digits") << QStringLiteral("1999") << false;
     QTest::newRow("Kannada digits") << QStringLiteral(u"\u0CE7\u0CEF") << false;
-    QTest::newRow("Latin, as Kannada's list has none") << QStringLiteral("hello") << true;
+    // No English word list is shipped.
+    QTest::newRow("Latin") << QStringLiteral("hello") << false;
 }
 
 void TestWordList::eachScriptHasItsOwnWords()
