@@ -1,4 +1,5 @@
 #include "dictfixture.h"
+#include "pipewatchdog.h"
 #include "testmain.h"
 #include "utils/utils.h"
 #include "utils/wordcompleter.h"
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QStringListModel>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +113,8 @@ private slots:
     void suggestionsFollowTheList();
     void userWordFile();
     void addToUserDictionary();
+    void userWordFileThatIsAPipe();
+    void takenBackWordsLeaveTheList();
     void completerSettings();
     void popupWidthFollowsTheFont();
     void wordsStayOutOfTheLog_data();
@@ -445,6 +450,59 @@ void TestWordList::addToUserDictionary()
     QVERIFY(!sandbox.writeUserFile("usr.dct", utf8Bom + LA.toUtf8()).isEmpty());
     QVERIFY(utils.addToUserDictionary(RA, completer));
     QCOMPARE(Utils::readLines(userWords), (QStringList{LA, RA}));
+}
+
+// A pipe in the word file's place is left alone: the list is built from the
+// dictionary without waiting on it, says why the file was not read, and a
+// word added goes to the list but is not reported as written.
+void TestWordList::userWordFileThatIsAPipe()
+{
+    TestSandbox sandbox;
+    AppDictFolder dct;
+    QVERIFY(DictFixture::writeDatabase(dct.filePath("kn.db"), kannadaDictionary({KA})));
+    const QString path = WordList::userWordFile();
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
+
+    Utils utils;
+    QCOMPARE(wordList(utils), QStringList{KA});
+    QCOMPARE(utils.userWordFileProblem(), QStringLiteral("It is a pipe, not a file."));
+    QVERIFY(!utils.addToUserDictionary(KHA, utils.completer()));
+    QVERIFY(!utils.isMisspelled(KHA));
+    QVERIFY(!watchdog.fired());
+}
+
+// The user's words are those of "usr.dct", of the user dictionary and those
+// added since. Taken back, a word leaves the list, its script's own list
+// too, unless a dictionary has it; new ones join.
+void TestWordList::takenBackWordsLeaveTheList()
+{
+    TestSandbox sandbox;
+    AppDictFolder dct;
+    QVERIFY(writeScriptDictionaries(sandbox, dct));   // usr.dct: teluguOwn
+    QVERIFY(!sandbox.writeUserFile("usr.dct", utf8Bom + lines({teluguOwn, KA, kannadaKeelu})).isEmpty());
+    Utils utils;
+    utils.completer();
+    utils.addWords({LA, teluguMaata});
+    for (const QString &word : {teluguOwn, KA, kannadaKeelu, LA, teluguMaata})
+        QVERIFY(!utils.isMisspelled(word));
+
+    utils.setUserWords({LA, RA});
+    // Only the user's: gone.
+    QVERIFY(utils.isMisspelled(KA));
+    QVERIFY(utils.isMisspelled(teluguOwn));
+    // In a dictionary as well: still words.
+    QVERIFY(!utils.isMisspelled(kannadaKeelu));
+    QVERIFY(!utils.isMisspelled(teluguMaata));
+    QVERIFY(!utils.isMisspelled(LA));
+    QVERIFY(!utils.isMisspelled(RA));
+    QCOMPARE(wordList(utils).count(KA), 0);
+    QCOMPARE(wordList(utils).count(kannadaKeelu), 1);
+    // Taken back and added again, a dictionary's word is still one.
+    utils.setUserWords({kannadaKeelu});
+    utils.setUserWords({});
+    QVERIFY(!utils.isMisspelled(kannadaKeelu));
+    QVERIFY(utils.isMisspelled(RA));
 }
 
 void TestWordList::completerSettings()
