@@ -233,6 +233,16 @@ void Utils::addWords(const QStringList &words)
     m_wordList.addWords(words);
 }
 
+void Utils::setUserWords(const QStringList &words)
+{
+    m_wordList.setUserWords(words);
+}
+
+QString Utils::userWordFileProblem() const
+{
+    return m_wordList.userWordFileProblem();
+}
+
 void Utils::ignoreWord(const QString &word)
 {
     m_wordList.ignoreWord(word);
@@ -258,9 +268,9 @@ bool Utils::addToUserDictionary(const QString &word, QCompleter *completer)
     return m_wordList.addToUserDictionary(word, completer != nullptr);
 }
 
-QStringList Utils::readLines(const QString &path)
+QStringList Utils::readLines(const QString &path, QString *problem)
 {
-    return TextLineFile::readLines(path);
+    return TextLineFile::readLines(path, problem);
 }
 
 bool Utils::appendLine(const QString &text, const QString &path)

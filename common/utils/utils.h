@@ -56,6 +56,10 @@ public:
     void loadUserDictionary();
     void addWord(const QString &word);
     void addWords(const QStringList &words);
+    // The user's words are now these (after the user dictionary was edited).
+    void setUserWords(const QStringList &words);
+    // Why "usr.dct" was left out of the word list; empty when it was read.
+    QString userWordFileProblem() const;
 
     void ignoreWord(const QString &word);
     bool isIgnored(const QString &word) const;
@@ -63,7 +67,8 @@ public:
     QStringList suggestions(const QString &word) const;
     bool addToUserDictionary(const QString &word, QCompleter *completer);
 
-    static QStringList readLines(const QString &path);
+    // *problem, when given, says why a file that is there was not read.
+    static QStringList readLines(const QString &path, QString *problem = nullptr);
     static bool appendLine(const QString &text, const QString &path);
     static bool writeLines(const QStringList &lines, const QString &path);
 

@@ -13,6 +13,7 @@
 #include "formats/txtwriter.h"
 #include "htmlparagraphwatch_p.h"
 #include "htmltablespans_p.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -370,7 +371,7 @@ void TestTextFormats::readersKeepTheTextBudget_data()
         // HTML has room for the markup a saved document adds to its text.
         const QString tooLarge = QStringLiteral("It is 500.0 MB large; %1 file may have at most %2.")
                                          .arg(asHtml ? "an HTML" : "a text",
-                                              asHtml ? DocumentFile::sizeText(DocumentFile::maxSize(DocumentFile::Html)) : "64.0 MB");
+                                              asHtml ? Platform::RegularFile::sizeText(DocumentFile::maxSize(DocumentFile::Html)) : "64.0 MB");
         QTest::addRow("%s, binary", reader) << asHtml << QByteArray("MZ\x90\0\3\0\0\0", 8) << qint64(0)
                                             << "It holds binary data, not text.";
         QTest::addRow("%s, 500 MB", reader) << asHtml << QByteArray("text") << qint64(500) * 1024 * 1024 << tooLarge;

@@ -13,13 +13,14 @@
 #include "core/sharedsettings.h"
 #include "core/userdatafolder.h"
 #include "editor/editordocument.h"
+#include "editor/storenotice.h"
 #include "editor/unicodekaeditor.h"
-#include "formats/documentfile.h"
 #include "formats/formatmanager.h"
 #include "formats/formatreader.h"
 #include "formats/html_reader.h"
 #include "formats/txtreader.h"
 #include "platform/fileidentity.h"
+#include "platform/regularfile.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
 
@@ -182,6 +183,8 @@ TabWidget::TabWidget(MainWindow *parent)
     m_mainWindow->addToolBar(Qt::BottomToolBarArea, m_quickBytesToolBar);
     connect(m_quickBytesToolBar, &yvQuickBytesToolBar::charClicked,
             this, &TabWidget::onQuickBytesCharClicked);
+    connect(m_quickBytesToolBar, &yvQuickBytesToolBar::fileProblem,
+            this, [this](const QString &text) { StoreNotice::show(this, text); });
     m_fileWatcher->addPath(Utils::quickBytesPath());
 
     ui->menuBar->setStyleSheet(QStringLiteral(
@@ -499,7 +502,7 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
         if (ok && file->size() != size) {
             ok = false;
             error = tr("It changed while it was read, from %1 to %2.")
-                            .arg(DocumentFile::sizeText(size), DocumentFile::sizeText(file->size()));
+                            .arg(Platform::RegularFile::sizeText(size), Platform::RegularFile::sizeText(file->size()));
         }
     }
     QString cut;

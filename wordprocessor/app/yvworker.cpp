@@ -15,6 +15,7 @@
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
 {
     // A pipe would block the open, a device never end.
     QFile input(filename);
-    if (!DocumentFile::openRegular(&input).isEmpty())
+    if (!Platform::RegularFile::open(&input).isEmpty())
         return QString();
 
     const std::unique_ptr<FormatReader> reader(
