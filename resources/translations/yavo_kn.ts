@@ -2260,11 +2260,11 @@ Nothing was written.</source>
     </message>
     <message>
         <source>The text was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪಠ್ಯವನ್ನು ಸೇರಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
     <message>
         <source>It has more paragraphs, lines, table cells or nested elements than a document may have, and comes without plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದರಲ್ಲಿ ದಾಖಲೆಯಲ್ಲಿ ಇರಬಹುದಾದುದಕ್ಕಿಂತ ಹೆಚ್ಚು ಪ್ಯಾರಾಗಳು, ಸಾಲುಗಳು, ಕೋಷ್ಟಕ ಕೋಶಗಳು ಅಥವಾ ಒಂದರೊಳಗೊಂದು ಸೇರಿದ ಅಂಶಗಳಿವೆ, ಮತ್ತು ಅದರೊಂದಿಗೆ ಸಾದಾ ಪಠ್ಯ ಬಂದಿಲ್ಲ.</translation>
     </message>
     <message>
         <source>%1 is open in another tab: save it there, or close that tab first.
