@@ -2259,6 +2259,14 @@ Nothing was written.</source>
         <translation>ಕೋಷ್ಟಕವನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
     <message>
+        <source>The text was not inserted.</source>
+        <translation>ಪಠ್ಯವನ್ನು ಸೇರಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It has more paragraphs, lines, table cells or nested elements than a document may have, and comes without plain text.</source>
+        <translation>ಅದರಲ್ಲಿ ದಾಖಲೆಯಲ್ಲಿ ಇರಬಹುದಾದುದಕ್ಕಿಂತ ಹೆಚ್ಚು ಪ್ಯಾರಾಗಳು, ಸಾಲುಗಳು, ಕೋಷ್ಟಕ ಕೋಶಗಳು ಅಥವಾ ಒಂದರೊಳಗೊಂದು ಸೇರಿದ ಅಂಶಗಳಿವೆ, ಮತ್ತು ಅದರೊಂದಿಗೆ ಸಾದಾ ಪಠ್ಯ ಬಂದಿಲ್ಲ.</translation>
+    </message>
+    <message>
         <source>%1 is open in another tab: save it there, or close that tab first.
 
 Nothing was written.</source>
