@@ -80,8 +80,7 @@ void ElementCounter::add(const char *data, qint64 size)
             if (p == end)
                 return;
         }
-        if ((m_scanner.take(*p++) & XmlScanner::ElementNamed) && m_scanner.localNameIs(m_name))
-            ++m_count;
+        follow(m_scanner.take(*p++), m_scanner);
     }
 }
 
@@ -107,11 +106,7 @@ void NestingGauge::add(const char *data, qint64 size)
             if (p == end)
                 return;
         }
-        const int events = m_scanner.take(*p++);
-        if (events & XmlScanner::ElementOpened)
-            m_exceeded = ++m_depth > m_limit;
-        else if (events & XmlScanner::ElementClosed)
-            --m_depth;
+        follow(m_scanner.take(*p++));
     }
 }
 
@@ -131,6 +126,7 @@ PartCount::PartCount(std::initializer_list<const char *> paragraphNames)
 
 void PartCount::reset()
 {
+    m_scanner = XmlScanner();
     m_depth = NestingGauge(MaxElementDepth);
     for (ElementCounter &counter : m_paragraphs)
         counter = ElementCounter(counter.localName());
@@ -138,9 +134,22 @@ void PartCount::reset()
 
 void PartCount::add(const char *data, qint64 size)
 {
-    m_depth.add(data, size);
-    for (ElementCounter &counter : m_paragraphs)
-        counter.add(data, size);
+    // One reading of the bytes, followed by each count.
+    const char *p = data;
+    const char *const end = data + size;
+    while (p < end) {
+        if (m_scanner.place() == XmlScanner::Text) {
+            p = XmlScanner::skipText(p, end);
+            if (p == end)
+                return;
+        }
+        const int events = m_scanner.take(*p++);
+        if (events == XmlScanner::Nothing)
+            continue;
+        m_depth.follow(events);
+        for (ElementCounter &counter : m_paragraphs)
+            counter.follow(events, m_scanner);
+    }
 }
 
 qint64 PartCount::paragraphs() const

@@ -107,13 +107,13 @@ bool HtmlScanner::step(QChar c)
         if (c == QLatin1Char('-')) {
             m_kind = Comment;
             m_count = 2;
-            m_state = Comment;
+            m_state = InComment;
             return false;
         }
         m_kind = Declaration;
         m_state = ToEnd;
         return end(c);
-    case Comment:
+    case InComment:
         if (c == QLatin1Char('>') && m_count >= 2)
             return finish();
         m_count = c == QLatin1Char('-') ? qMin(m_count + 1, 2) : 0;

@@ -112,6 +112,12 @@ class ElementCounter
 public:
     explicit ElementCounter(const char *localName);
     void add(const char *data, qint64 size);
+    // Follows what a byte that `scanner` took completed.
+    void follow(int events, const XmlScanner &scanner)
+    {
+        if ((events & XmlScanner::ElementNamed) && scanner.localNameIs(m_name))
+            ++m_count;
+    }
     qint64 count() const { return m_count; }
     const char *localName() const { return m_name; }
 
@@ -131,6 +137,14 @@ class NestingGauge
 public:
     explicit NestingGauge(int limit);
     void add(const char *data, qint64 size);
+    // Follows what a byte that a scanner took completed.
+    void follow(int events)
+    {
+        if (events & XmlScanner::ElementOpened)
+            m_exceeded = ++m_depth > m_limit || m_exceeded;
+        else if (events & XmlScanner::ElementClosed)
+            --m_depth;
+    }
     bool exceeded() const { return m_exceeded; }
 
 private:
@@ -157,6 +171,7 @@ public:
     qint64 paragraphs() const;
 
 private:
+    XmlScanner m_scanner;
     NestingGauge m_depth;
     std::vector<ElementCounter> m_paragraphs;
 };

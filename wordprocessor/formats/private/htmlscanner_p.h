@@ -77,7 +77,7 @@ public:
 
 private:
     enum State : unsigned char {
-        InText, Opened, Bang, BangDash, Comment, ToEnd, TagName, EndTagName, NameSlash, AttributeSpace,
+        InText, Opened, Bang, BangDash, InComment, ToEnd, TagName, EndTagName, NameSlash, AttributeSpace,
         Key, QuotedKey, AfterKey, ValueSpace, Value, QuotedValue, RawText,
     };
 

@@ -1,6 +1,8 @@
 #ifndef YAVO_XMLSCANNER_P_H
 #define YAVO_XMLSCANNER_P_H
 
+#include <QtGlobal>
+
 #include <cstring>
 
 // Reads XML byte by byte as Qt's XML reader reads it, for those that look
@@ -37,7 +39,7 @@ public:
     }
 
     // Takes the next byte; the events it completes.
-    int take(char c);
+    Q_ALWAYS_INLINE int take(char c);
 
     // Passes over text: the first '<' from `from` on, or `end`. The bytes
     // before it are text, and need not be taken.
@@ -80,7 +82,7 @@ private:
     int m_localLength = 0;
 };
 
-inline int XmlScanner::take(char c)
+Q_ALWAYS_INLINE int XmlScanner::take(char c)
 {
     switch (m_state) {
     case InText:
