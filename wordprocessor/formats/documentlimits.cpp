@@ -72,16 +72,7 @@ ElementCounter::ElementCounter(const char *localName)
 
 void ElementCounter::add(const char *data, qint64 size)
 {
-    const char *p = data;
-    const char *const end = data + size;
-    while (p < end) {
-        if (m_scanner.place() == XmlScanner::Text) {
-            p = XmlScanner::skipText(p, end);
-            if (p == end)
-                return;
-        }
-        follow(m_scanner.take(*p++), m_scanner);
-    }
+    m_scanner.read(data, data + size, [this](int events) { follow(events, m_scanner); });
 }
 
 qint64 countElements(const QByteArray &xml, const char *localName)
@@ -98,16 +89,8 @@ NestingGauge::NestingGauge(int limit)
 
 void NestingGauge::add(const char *data, qint64 size)
 {
-    const char *p = data;
-    const char *const end = data + size;
-    while (p < end && !m_exceeded) {
-        if (m_scanner.place() == XmlScanner::Text) {
-            p = XmlScanner::skipText(p, end);
-            if (p == end)
-                return;
-        }
-        follow(m_scanner.take(*p++));
-    }
+    if (!m_exceeded)
+        m_scanner.read(data, data + size, [this](int events) { follow(events); });
 }
 
 bool nestsDeeperThan(const QByteArray &xml, int limit)
@@ -135,21 +118,11 @@ void PartCount::reset()
 void PartCount::add(const char *data, qint64 size)
 {
     // One reading of the bytes, followed by each count.
-    const char *p = data;
-    const char *const end = data + size;
-    while (p < end) {
-        if (m_scanner.place() == XmlScanner::Text) {
-            p = XmlScanner::skipText(p, end);
-            if (p == end)
-                return;
-        }
-        const int events = m_scanner.take(*p++);
-        if (events == XmlScanner::Nothing)
-            continue;
+    m_scanner.read(data, data + size, [this](int events) {
         m_depth.follow(events);
         for (ElementCounter &counter : m_paragraphs)
             counter.follow(events, m_scanner);
-    }
+    });
 }
 
 qint64 PartCount::paragraphs() const

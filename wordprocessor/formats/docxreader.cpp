@@ -103,17 +103,7 @@ QString resolveTarget(const QString &sourceFolder, const QString &target)
 {
     const QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
     const QString path = decoded.startsWith(QLatin1Char('/')) ? decoded.mid(1) : sourceFolder + decoded;
-    QStringList segments;
-    for (const QString &segment : path.split(QLatin1Char('/'))) {
-        if (segment == QLatin1String("..")) {
-            if (segments.isEmpty())
-                return QString();
-            segments.removeLast();
-        } else if (!segment.isEmpty() && segment != QLatin1String(".")) {
-            segments.append(segment);
-        }
-    }
-    return segments.join(QLatin1Char('/'));
+    return OfficeReader::partName(path);
 }
 
 // The part that holds the relationships of a part (of the package itself

@@ -507,12 +507,15 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         i = end + 1;
         textStart = i;
         const bool closing = markup.kind == HtmlScanner::EndTag;
+        // A declaration (a document type) shows nothing; Qt passes over it
+        // as HTML does, up to its first '>'.
+        if (markup.kind == HtmlScanner::Declaration)
+            continue;
         if (!closing && markup.kind != HtmlScanner::StartTag) {
-            // A comment, a declaration (a document type) or a processing
-            // instruction shows nothing. Qt's importer reads some of them
-            // otherwise than HTML does: a comment such as "<!---->" as one
-            // that never ends, an instruction as an element that holds all
-            // that follows. They are left out.
+            // Nor does a comment or a processing instruction, which Qt's
+            // importer reads otherwise than HTML does: a comment such as
+            // "<!---->" as one that never ends, an instruction as an element
+            // that holds all that follows. They are left out.
             copyTo(tagStart);
             copied = i;
             continue;

@@ -170,29 +170,10 @@ bool HtmlScanner::attribute(QChar c)
     // the attributes end and the tag with the first '>'.
     switch (m_state) {
     case AttributeSpace:
-        if (c.isSpace())
-            return false;
-        if (c == QLatin1Char('>'))
-            return finish();
-        if (isQuote(c)) {
-            m_quote = c;
-            m_state = QuotedKey;
-        } else if (c == QLatin1Char('/') || c == QLatin1Char('<') || c == QLatin1Char('=')) {
-            m_state = ToEnd;
-        } else {
-            m_state = Key;
-        }
-        return false;
+        // A slash stands where no name can be read, not where a value can.
+        return wordStart(c, QuotedKey, c == QLatin1Char('/') ? ToEnd : Key);
     case Key:
-        if (c == QLatin1Char('>'))
-            return finish();
-        if (c == QLatin1Char('='))
-            m_state = ValueSpace;
-        else if (c.isSpace())
-            m_state = AfterKey;
-        else if (c == QLatin1Char('<'))
-            m_state = ToEnd;
-        return false;
+        return inWord(c, AfterKey, ValueSpace);
     case QuotedKey:
         if (c == m_quote)
             m_state = AfterKey;
@@ -207,25 +188,9 @@ bool HtmlScanner::attribute(QChar c)
         m_state = AttributeSpace;
         return attribute(c);
     case ValueSpace:
-        if (c.isSpace())
-            return false;
-        if (c == QLatin1Char('>'))
-            return finish();
-        if (isQuote(c)) {
-            m_quote = c;
-            m_state = QuotedValue;
-        } else {
-            m_state = c == QLatin1Char('<') || c == QLatin1Char('=') ? ToEnd : Value;
-        }
-        return false;
+        return wordStart(c, QuotedValue, Value);
     case Value:
-        if (c == QLatin1Char('>'))
-            return finish();
-        if (c.isSpace())
-            m_state = AttributeSpace;
-        else if (c == QLatin1Char('<') || c == QLatin1Char('='))
-            m_state = ToEnd;
-        return false;
+        return inWord(c, AttributeSpace, ToEnd);
     case QuotedValue:
         if (c == m_quote)
             m_state = AttributeSpace;
@@ -233,6 +198,34 @@ bool HtmlScanner::attribute(QChar c)
     default:
         return false;
     }
+}
+
+bool HtmlScanner::wordStart(QChar c, State quoted, State bare)
+{
+    if (c.isSpace())
+        return false;
+    if (c == QLatin1Char('>'))
+        return finish();
+    if (isQuote(c)) {
+        m_quote = c;
+        m_state = quoted;
+    } else {
+        m_state = c == QLatin1Char('<') || c == QLatin1Char('=') ? ToEnd : bare;
+    }
+    return false;
+}
+
+bool HtmlScanner::inWord(QChar c, State afterSpace, State afterEquals)
+{
+    if (c == QLatin1Char('>'))
+        return finish();
+    if (c.isSpace())
+        m_state = afterSpace;
+    else if (c == QLatin1Char('='))
+        m_state = afterEquals;
+    else if (c == QLatin1Char('<'))
+        m_state = ToEnd;
+    return false;
 }
 
 bool HtmlScanner::end(QChar c)

@@ -169,17 +169,7 @@ QString pictureTarget(const QString &address)
 {
     if (address.isEmpty() || address.startsWith(QLatin1Char('/')) || !QUrl(address).isRelative())
         return QString();
-    QStringList segments;
-    for (const QString &segment : QUrl::fromPercentEncoding(address.toUtf8()).split(QLatin1Char('/'))) {
-        if (segment == QLatin1String("..")) {
-            if (segments.isEmpty())
-                return QString();
-            segments.removeLast();
-        } else if (!segment.isEmpty() && segment != QLatin1String(".")) {
-            segments.append(segment);
-        }
-    }
-    return segments.join(QLatin1Char('/'));
+    return OfficeReader::partName(QUrl::fromPercentEncoding(address.toUtf8()));
 }
 
 struct ElementName

@@ -7,6 +7,7 @@
 #include "private/tablegrid_p.h"
 #include "private/xmltext_p.h"
 
+#include <QStringList>
 #include <QTextTable>
 
 OfficeReader::OfficeReader()
@@ -16,6 +17,21 @@ OfficeReader::OfficeReader()
 }
 
 OfficeReader::~OfficeReader() = default;
+
+QString OfficeReader::partName(const QString &path)
+{
+    QStringList segments;
+    for (const QString &segment : path.split(QLatin1Char('/'))) {
+        if (segment == QLatin1String("..")) {
+            if (segments.isEmpty())
+                return QString();
+            segments.removeLast();
+        } else if (!segment.isEmpty() && segment != QLatin1String(".")) {
+            segments.append(segment);
+        }
+    }
+    return segments.join(QLatin1Char('/'));
+}
 
 bool OfficeReader::enter()
 {

@@ -30,6 +30,11 @@ public:
     // as one piece to put into the document.
     int textHeld() const { return m_textHeld; }
 
+    // The part of the package that a path from its root names: its "." and
+    // ".." segments followed, empty ones passed over; empty for a path that
+    // climbs out of the package.
+    static QString partName(const QString &path);
+
 protected:
     OfficeReader();
 

@@ -41,12 +41,9 @@ void XmlScanner::inDeclaration(char c)
 {
     // A document type's internal subset stands in brackets and holds
     // declarations, comments and processing instructions of its own.
-    if (m_quote) {
-        if (c == m_quote)
-            m_quote = 0;
-    } else if (c == '"' || c == '\'') {
-        m_quote = c;
-    } else if (c == '[') {
+    if (quoted(c))
+        return;
+    if (c == '[') {
         ++m_brackets;
     } else if (c == ']') {
         --m_brackets;

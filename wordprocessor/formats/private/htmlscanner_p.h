@@ -15,8 +15,8 @@
 // "!" otherwise opens a declaration and "?" a processing instruction, each
 // up to the first ">"; "/" opens an end tag, which ends at the first ">".
 // Anything else opens a start tag. (Qt's importer reads some comments
-// otherwise: HtmlMarkup leaves comments, declarations and instructions out
-// of what it gives Qt.) The name of a tag runs
+// otherwise: HtmlMarkup leaves comments and instructions out of what it
+// gives Qt.) The name of a tag runs
 // to white space, "<", ">", "=" or "/>". A start tag's attributes are read
 // as Qt reads them: a quoted name or value may hold ">"; where a slash, a
 // "<" or a "=" stands in place of an attribute's name, the tag ends at the
@@ -84,6 +84,11 @@ private:
     bool step(QChar c);
     bool inTagName(QChar c, bool closing);
     bool attribute(QChar c);
+    // The first character past white space where a word (an attribute's
+    // name or value) may start: it goes on quoted or bare.
+    bool wordStart(QChar c, State quoted, State bare);
+    // A character of a bare word: white space and '=' end it.
+    bool inWord(QChar c, State afterSpace, State afterEquals);
     bool end(QChar c);
     bool finish();
 

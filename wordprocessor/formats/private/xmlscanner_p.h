@@ -49,6 +49,22 @@ public:
         return open ? static_cast<const char *>(open) : end;
     }
 
+    // Takes the bytes from `data` to `end`, text passed over, and gives
+    // `follow` the events of each byte that completes any.
+    template <typename Follow>
+    void read(const char *data, const char *end, Follow follow)
+    {
+        for (const char *p = data; p < end;) {
+            if (m_state == InText) {
+                p = skipText(p, end);
+                if (p == end)
+                    return;
+            }
+            if (const int events = take(*p++))
+                follow(events);
+        }
+    }
+
     // Whether the local name of the element named last is `name`.
     bool localNameIs(const char *name) const;
 
@@ -62,6 +78,8 @@ private:
     void decideBang(char c);
     void inDeclaration(char c);
     bool closes(char c, char repeated, int repeats);
+    // Whether the byte stands in a quoted value, or opens or closes one.
+    bool quoted(char c);
 
     // The longest local name kept; a longer one is no name looked for.
     static constexpr int MaxLocalName = 32;
@@ -113,12 +131,7 @@ Q_ALWAYS_INLINE int XmlScanner::take(char c)
     case InTag:
         return inTag(c);
     case EndTag:
-        if (m_quote) {
-            if (c == m_quote)
-                m_quote = 0;
-        } else if (c == '"' || c == '\'') {
-            m_quote = c;
-        } else if (c == '>') {
+        if (!quoted(c) && c == '>') {
             m_state = InText;
             return ElementClosed;
         }
@@ -181,17 +194,30 @@ inline int XmlScanner::inTag(char c)
 {
     // The tag ends at the first '>' outside its quoted values; a slash
     // right before it ends the element too.
-    if (m_quote) {
-        if (c == m_quote)
-            m_quote = 0;
-    } else if (c == '"' || c == '\'') {
-        m_quote = c;
-    } else if (c == '>') {
+    if (quoted(c)) {
+        m_slash = false;
+        return Nothing;
+    }
+    if (c == '>') {
         m_state = InText;
         return m_slash ? ElementEmpty : ElementOpened;
     }
-    m_slash = !m_quote && c == '/';
+    m_slash = c == '/';
     return Nothing;
+}
+
+inline bool XmlScanner::quoted(char c)
+{
+    if (m_quote) {
+        if (c == m_quote)
+            m_quote = 0;
+        return true;
+    }
+    if (c == '"' || c == '\'') {
+        m_quote = c;
+        return true;
+    }
+    return false;
 }
 
 inline bool XmlScanner::closes(char c, char repeated, int repeats)
