@@ -30,9 +30,9 @@ HtmlScanner::Markup HtmlScanner::read(const QString &html, int open)
     return markup;
 }
 
-bool HtmlScanner::holdsRawText(const QString &name)
+bool HtmlScanner::holdsRawText(QStringView name)
 {
-    return name == QLatin1String("script") || name == QLatin1String("style") || name == QLatin1String("title");
+    return name == QStringView(u"script") || name == QStringView(u"style") || name == QStringView(u"title");
 }
 
 int HtmlScanner::rawTextEnd(const QString &html, int from, const QString &name)
@@ -237,7 +237,7 @@ bool HtmlScanner::finish()
 {
     m_slash = m_previous == QLatin1Char('/');
     m_state = InText;
-    if (m_kind == StartTag && !m_slash && m_nameLength <= MaxName && holdsRawText(name())) {
+    if (m_kind == StartTag && !m_slash && m_nameLength <= MaxName && holdsRawText(QStringView(m_name, m_nameLength))) {
         m_rawEnd = QLatin1String("</") + name();
         m_count = 0;
         m_state = RawText;

@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // Reads HTML markup a character at a time, in pieces cut anywhere, as the
 // markup reaches Qt's importer: where each piece of markup (a tag, comment,
@@ -47,7 +48,7 @@ public:
     static Markup read(const QString &html, int open);
 
     // Whether the element's text is no markup.
-    static bool holdsRawText(const QString &name);
+    static bool holdsRawText(QStringView name);
     // Where the raw text of the element `name` that starts at `from` ends:
     // the '<' of its end tag; -1 when the text ends first.
     static int rawTextEnd(const QString &html, int from, const QString &name);
