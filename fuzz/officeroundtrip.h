@@ -7,6 +7,8 @@
 
 #include "fuzzsupport.h"
 
+#include "formats/resourcedocument.h"
+
 #include <QDebug>
 
 #include <cstdlib>
@@ -14,7 +16,9 @@
 template<typename Reader, typename Writer>
 void readWriteAndReadBack(QByteArray input, Writer &writer)
 {
-    QTextDocument document;
+    // As the word processor reads a file: a picture it cannot read shows as
+    // a picture all the same, and is written so.
+    ResourceDocument document;
     Reader reader;
     readInto(reader, document, input);
 
@@ -26,7 +30,7 @@ void readWriteAndReadBack(QByteArray input, Writer &writer)
             std::abort();
     }
 
-    QTextDocument copy;
+    ResourceDocument copy;
     Reader again;
     readInto(again, copy, written);
     if (!again.errorText.isEmpty() || copy.toPlainText() != document.toPlainText()) {
