@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
     OdtWriter writer;
     writer.setFlatXml(!input.startsWith("PK\x03\x04"));
-    readWriteAndReadBack<OdtReader>(input, writer);
+    // The ODT writer writes no frames.
+    readWriteAndReadBack<OdtReader>(input, writer, Pictures::Dropped);
     return 0;
 }

@@ -7,14 +7,22 @@
 
 #include "fuzzsupport.h"
 
+#include "formats/resourcedocument.h"
+
 #include <QDebug>
 
 #include <cstdlib>
 
+// A writer that writes no pictures gives their object characters back as
+// nothing.
+enum class Pictures { Written, Dropped };
+
 template<typename Reader, typename Writer>
-void readWriteAndReadBack(QByteArray input, Writer &writer)
+void readWriteAndReadBack(QByteArray input, Writer &writer, Pictures pictures = Pictures::Written)
 {
-    QTextDocument document;
+    // As the word processor reads a file: a picture it cannot read shows as
+    // a picture all the same, and is written so.
+    ResourceDocument document;
     Reader reader;
     readInto(reader, document, input);
 
@@ -26,10 +34,13 @@ void readWriteAndReadBack(QByteArray input, Writer &writer)
             std::abort();
     }
 
-    QTextDocument copy;
+    ResourceDocument copy;
     Reader again;
     readInto(again, copy, written);
-    if (!again.errorText.isEmpty() || copy.toPlainText() != document.toPlainText()) {
+    QString expected = document.toPlainText();
+    if (pictures == Pictures::Dropped)
+        expected.remove(QChar(QChar::ObjectReplacementCharacter));
+    if (!again.errorText.isEmpty() || copy.toPlainText() != expected) {
         qWarning() << "read:" << document.toPlainText() << "\nread back:" << copy.toPlainText() << again.errorText;
         std::abort();
     }

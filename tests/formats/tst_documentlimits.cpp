@@ -63,6 +63,9 @@ void TestDocumentLimits::countElements_data()
     QTest::newRow("any prefix") << QByteArray("<w:p/><p>x</p><ns0:p a=\"1\"><w:pPr/></ns0:p><w:p\n/>") << QByteArray("p") << 4;
     QTest::newRow("other names") << QByteArray("<w:pict/><w:pPr></w:p><?p x?><w:p") << QByteArray("p") << 0;
     QTest::newRow("headings") << QByteArray("<text:h><text:hidden/><h>") << QByteArray("h") << 2;
+    // Counted as Qt's reader reads them: no element stands in these.
+    QTest::newRow("in a comment, a section or an instruction")
+            << QByteArray("<!-- <w:p> --><![CDATA[<p>]]><?pi <p>?><w:p/>") << QByteArray("p") << 1;
 }
 
 void TestDocumentLimits::countElements()
@@ -82,11 +85,14 @@ void TestDocumentLimits::countsInPieces_data()
     QTest::newRow("nested") << QByteArray("<a><w:b x='>'><c/></w:b><d></d></a>") << 2 << false;
     QTest::newRow("three deep") << QByteArray("<a><b><c>x</c></b></a>") << 2 << true;
     QTest::newRow("tags in a comment") << QByteArray("<a><!-- <b><c> --><p/></a>") << 1 << false;
-    // Looked for from its '!' on, the end of a comment may overlap its start.
-    QTest::newRow("short comment") << QByteArray("<a><!--><b></a>") << 1 << true;
+    // As Qt's reader reads it, "<!-->" opens a comment that holds all
+    // that follows: its end is looked for after its start.
+    QTest::newRow("short comment") << QByteArray("<a><!--><b></a>") << 1 << false;
     QTest::newRow("tags in character data") << QByteArray("<a><![CDATA[<b><c>]]]></a>") << 1 << false;
     QTest::newRow("tags in an instruction") << QByteArray("<?xml version='1.0'?><a><?p <b><c>?></a>") << 1 << false;
     QTest::newRow("declaration") << QByteArray("<!DOCTYPE a><a><b/></a>") << 1 << false;
+    QTest::newRow("quoted '>' in a declaration")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e \"x><b><b>\">]><a><c/></a>") << 1 << false;
     QTest::newRow("quoted markers") << QByteArray("<a t=\"<b>\" u='/'><p:p>") << 1 << true;
     QTest::newRow("cut off") << QByteArray("<a><b><c") << 2 << false;
 }

@@ -254,6 +254,13 @@ void TestLongParagraphs::htmlMarkRunsInPieces_data()
             << qint64(2)
             << (QStringLiteral("k") + acute.repeated(30) + QStringLiteral("<b title='>") + acute.repeated(5)
                 + QStringLiteral("'>") + acute.repeated(2) + QStringLiteral("</b>"));
+    // A comment holds no text, and a quote in it opens no value.
+    QTest::newRow("through comments, not in them")
+            << (QStringLiteral("k") + acute.repeated(30) + QStringLiteral("<!-- ' ") + acute.repeated(5)
+                + QStringLiteral(" -->") + acute.repeated(4))
+            << qint64(2)
+            << (QStringLiteral("k") + acute.repeated(30) + QStringLiteral("<!-- ' ") + acute.repeated(5)
+                + QStringLiteral(" -->") + acute.repeated(2));
     QTest::newRow("pairs of surrogates") << (QStringLiteral("k") + tremolo.repeated(33)) << qint64(1)
                                          << (QStringLiteral("k") + tremolo.repeated(32));
     QTest::newRow("vowel signs and joiners")

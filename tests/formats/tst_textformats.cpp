@@ -699,6 +699,10 @@ void TestTextFormats::tagNamesAsQtReadsThem_data()
     QTest::newRow("slash within") << QStringLiteral("<td/x%1>") << false;
     QTest::newRow("after a tag with no name") << QStringLiteral("<<td%1>") << false;
     QTest::newRow("in a quoted value") << QStringLiteral("<a title='<td%1>'>") << false;
+    // Qt ends these at their first '>', quotes or not.
+    QTest::newRow("after a declaration with a quote") << QStringLiteral("<!x \"><td%1>") << true;
+    QTest::newRow("after a slash among attributes") << QStringLiteral("<b / title=\"><td%1>") << true;
+    QTest::newRow("after a quote within a value") << QStringLiteral("<b x=y\"><td%1>") << true;
 }
 
 void TestTextFormats::tagNamesAsQtReadsThem()

@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QTextCodec>
 
+#include <cstring>
+
 namespace {
 
 // The first block of a file, where binary data shows itself.

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <cstring>
 
 namespace DocumentLimits {
 
@@ -23,11 +22,6 @@ constexpr qint64 BaseInflatedSize = 128 * MegaByte;
 constexpr qint64 InflatedSizePerByte = 100;
 constexpr qint64 BaseCharacters = 64 * MegaByte;
 constexpr qint64 CharactersPerByte = 64;
-
-bool isNameEnd(char c)
-{
-    return c == ' ' || c == '/' || c == '>' || c == '\t' || c == '\r' || c == '\n';
-}
 
 } // namespace
 
@@ -73,40 +67,12 @@ bool Budget::takeCharacters(qint64 count)
 
 ElementCounter::ElementCounter(const char *localName)
     : m_name(localName)
-    , m_nameLength(int(std::strlen(localName)))
 {
 }
 
 void ElementCounter::add(const char *data, qint64 size)
 {
-    const char *p = data;
-    const char *const end = data + size;
-    while (p < end) {
-        if (!m_inName) {
-            p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-            if (!p)
-                return;
-        }
-        const char c = *p++;
-        // The element's name runs to the first white space, slash or '>';
-        // its local name follows the last colon. A '<' starts a name anew.
-        if (c == '<') {
-            m_inName = true;
-            m_nameSeen = 0;
-            m_matches = true;
-        } else if (isNameEnd(c)) {
-            if (m_matches && m_nameSeen == m_nameLength)
-                ++m_count;
-            m_inName = false;
-        } else if (c == ':') {
-            m_nameSeen = 0;
-            m_matches = true;
-        } else if (m_matches && m_nameSeen < m_nameLength && c == m_name[m_nameSeen]) {
-            ++m_nameSeen;
-        } else {
-            m_matches = false;
-        }
-    }
+    m_scanner.read(data, data + size, [this](int events) { follow(events, m_scanner); });
 }
 
 qint64 countElements(const QByteArray &xml, const char *localName)
@@ -123,110 +89,8 @@ NestingGauge::NestingGauge(int limit)
 
 void NestingGauge::add(const char *data, qint64 size)
 {
-    const char *p = data;
-    const char *const end = data + size;
-    while (p < end && !m_exceeded) {
-        if (m_state == Text) {
-            p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-            if (!p)
-                return;
-            ++p;
-            m_state = Opened;
-            m_last = '<';
-            continue;
-        }
-        const char c = *p++;
-        switch (m_state) {
-        case Text:
-            break;
-        case Opened:
-            if (c == '/') {
-                --m_depth;
-                m_state = Text;
-            } else if (c == '?') {
-                skipTo('?', 1, c);
-            } else if (c == '!') {
-                m_opening = QByteArray(1, c);
-                m_state = Deciding;
-            } else {
-                m_state = Tag;
-                inTag(c);
-            }
-            break;
-        case Deciding:
-            m_opening.append(c);
-            decide();
-            break;
-        case Skipping:
-            skip(c);
-            break;
-        case Tag:
-            inTag(c);
-            break;
-        }
-    }
-}
-
-void NestingGauge::decide()
-{
-    // A comment, a section of character data, a declaration or a
-    // processing instruction opens no element, and what looks like tags
-    // inside it closes none: it is passed over to its end, which is looked
-    // for from its '!' on.
-    static const QByteArray comment("!--");
-    static const QByteArray characterData("![CDATA[");
-    const QByteArray opening = m_opening;
-    if (opening == comment)
-        skipTo('-', 2, opening);
-    else if (opening == characterData)
-        skipTo(']', 2, opening);
-    else if (!comment.startsWith(opening) && !characterData.startsWith(opening))
-        skipTo(0, 0, opening);
-}
-
-void NestingGauge::skipTo(char repeated, int repeats, const QByteArray &from)
-{
-    m_state = Skipping;
-    m_closerRepeated = repeated;
-    m_closerRepeats = repeats;
-    m_closerSeen = 0;
-    for (const char c : from) {
-        if (m_state == Skipping)
-            skip(c);
-    }
-}
-
-void NestingGauge::skipTo(char repeated, int repeats, char from)
-{
-    skipTo(repeated, repeats, QByteArray(1, from));
-}
-
-void NestingGauge::skip(char c)
-{
-    // Each closer is a character repeated (or none) and a '>'.
-    if (c == '>' && m_closerSeen >= m_closerRepeats)
-        m_state = Text;
-    else if (m_closerRepeats > 0 && c == m_closerRepeated)
-        m_closerSeen = qMin(m_closerSeen + 1, m_closerRepeats);
-    else
-        m_closerSeen = 0;
-}
-
-void NestingGauge::inTag(char c)
-{
-    // The tag ends at the first '>' outside its quoted values; a slash
-    // before that closes the element at once.
-    if (m_quote) {
-        if (c == m_quote)
-            m_quote = 0;
-    } else if (c == '"' || c == '\'') {
-        m_quote = c;
-    } else if (c == '>') {
-        if (m_last != '/' && ++m_depth > m_limit)
-            m_exceeded = true;
-        m_state = Text;
-    }
-    m_last = c;
+    if (!m_exceeded)
+        m_scanner.read(data, data + size, [this](int events) { follow(events); });
 }
 
 bool nestsDeeperThan(const QByteArray &xml, int limit)
@@ -245,6 +109,7 @@ PartCount::PartCount(std::initializer_list<const char *> paragraphNames)
 
 void PartCount::reset()
 {
+    m_scanner = XmlScanner();
     m_depth = NestingGauge(MaxElementDepth);
     for (ElementCounter &counter : m_paragraphs)
         counter = ElementCounter(counter.localName());
@@ -252,9 +117,12 @@ void PartCount::reset()
 
 void PartCount::add(const char *data, qint64 size)
 {
-    m_depth.add(data, size);
-    for (ElementCounter &counter : m_paragraphs)
-        counter.add(data, size);
+    // One reading of the bytes, followed by each count.
+    m_scanner.read(data, data + size, [this](int events) {
+        m_depth.follow(events);
+        for (ElementCounter &counter : m_paragraphs)
+            counter.follow(events, m_scanner);
+    });
 }
 
 qint64 PartCount::paragraphs() const

@@ -103,17 +103,7 @@ QString resolveTarget(const QString &sourceFolder, const QString &target)
 {
     const QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
     const QString path = decoded.startsWith(QLatin1Char('/')) ? decoded.mid(1) : sourceFolder + decoded;
-    QStringList segments;
-    for (const QString &segment : path.split(QLatin1Char('/'))) {
-        if (segment == QLatin1String("..")) {
-            if (segments.isEmpty())
-                return QString();
-            segments.removeLast();
-        } else if (!segment.isEmpty() && segment != QLatin1String(".")) {
-            segments.append(segment);
-        }
-    }
-    return segments.join(QLatin1Char('/'));
+    return OfficeReader::partName(path);
 }
 
 // The part that holds the relationships of a part (of the package itself
@@ -157,11 +147,7 @@ bool isRunContainer(const QStringRef &name)
 } // namespace
 
 DocxReader::DocxReader()
-    : m_budget(new DocumentLimits::Budget)
-    , m_paragraph(new ParagraphHold)
-    , m_mergeFirst(false)
-    , m_joinNext(false)
-    , m_depth(0)
+    : m_joinNext(false)
     , m_handDowns(0)
 {
 }
@@ -370,33 +356,9 @@ bool DocxReader::isCompatibilityElement(const char *localName) const
     return m_xml.name() == QLatin1String(localName) && m_xml.namespaceUri() == QLatin1String(CompatibilityNamespace);
 }
 
-bool DocxReader::enter()
+void DocxReader::insertRunText(const QString &text)
 {
-    if (m_depth >= DocumentLimits::MaxNesting) {
-        m_xml.raiseError(tr("The document is nested too deeply."));
-        return false;
-    }
-    ++m_depth;
-    return true;
-}
-
-void DocxReader::leave()
-{
-    --m_depth;
-}
-
-void DocxReader::insertText(const QString &text)
-{
-    m_textHeld = qMax(m_textHeld, text.size());
-    if (!m_budget->takeCharacters(text.size())) {
-        m_xml.raiseError(DocumentLimits::tooLargeText());
-        return;
-    }
-    // Neither making a text storable nor turning its line breaks into
-    // spaces changes what it counts for.
-    const QString kept = m_paragraph->keepAt(cursor, text);
-    if (!kept.isEmpty())
-        cursor.insertText(StorableText::cleaned(XmlText::toBlockText(kept)), m_current.charFormat);
+    insertText(text, m_current.charFormat);
 }
 
 void DocxReader::applyStyle(Style &out, const QString &id) const
@@ -502,128 +464,62 @@ void DocxReader::readDocument()
 {
     while (m_xml.readNextStartElement()) {
         if (wordName() == QLatin1String("body"))
-            readBody();
+            readBodyElements();
         else
             m_xml.skipCurrentElement();
     }
 }
 
-void DocxReader::readBody()
-{
-    while (m_xml.readNextStartElement()) {
-        readBodyElement();
-        if (m_xml.hasError())
-            return;
-    }
-}
-
-void DocxReader::readBodyElement()
+OfficeReader::BodyElement DocxReader::bodyElement() const
 {
     const QStringRef name = wordName();
-    if (name == QLatin1String("p")) {
-        readParagraph();
-    } else if (name == QLatin1String("tbl") && readsTables()) {
-        if (!enter())
-            return;
-        readTable();
-        leave();
-    } else if (isBlockContainer(name)) {
-        if (!enter())
-            return;
-        readBody();
-        leave();
-    } else {
+    if (name == QLatin1String("p"))
+        return BodyElement::Paragraph;
+    if (name == QLatin1String("tbl"))
+        return BodyElement::Table;
+    return isBlockContainer(name) ? BodyElement::Container : BodyElement::Other;
+}
+
+// Rows also stand in content controls, custom XML or tracked insertions.
+OfficeReader::TablePart DocxReader::tablePart() const
+{
+    const QStringRef name = wordName();
+    if (name == QLatin1String("tblGrid"))
+        return TablePart::Columns;
+    if (name == QLatin1String("tr"))
+        return TablePart::Row;
+    if (name == QLatin1String("tblPr") || name == QLatin1String("tblPrEx") || name == QLatin1String("sdtPr")
+        || name == QLatin1String("sdtEndPr"))
+        return TablePart::Properties;
+    if (isBlockContainer(name) && name != QLatin1String("tbl") && name != QLatin1String("tc"))
+        return TablePart::Group;
+    return TablePart::Other;
+}
+
+// Cells also stand in content controls, custom XML or tracked insertions.
+OfficeReader::RowPart DocxReader::rowPart() const
+{
+    const QStringRef name = wordName();
+    if (name == QLatin1String("tc"))
+        return RowPart::Cell;
+    if (name == QLatin1String("trPr") || name == QLatin1String("tblPrEx") || name == QLatin1String("sdtPr")
+        || name == QLatin1String("sdtEndPr"))
+        return RowPart::Properties;
+    if (isBlockContainer(name) && name != QLatin1String("tbl") && name != QLatin1String("tr"))
+        return RowPart::Group;
+    return RowPart::Other;
+}
+
+// The grid's columns, one element each.
+qint64 DocxReader::readColumns()
+{
+    qint64 columns = 0;
+    while (m_xml.readNextStartElement()) {
+        if (wordName() == QLatin1String("gridCol"))
+            ++columns;
         m_xml.skipCurrentElement();
     }
-}
-
-// Tables nested deeper than the layout handles in good time, and tables
-// past the cells a document may hold, are read as their paragraphs.
-bool DocxReader::readsTables() const
-{
-    return m_tableDepth < DocumentLimits::MaxTableNesting && m_tableCells < DocumentLimits::MaxTableCells;
-}
-
-void DocxReader::readTable()
-{
-    TableGrid grid(cursor, m_tableCells);
-    ++m_tableDepth;
-    readTableContent(grid);
-    --m_tableDepth;
-    QTextTable *table = grid.finish();
-    if (!table)
-        return;
-    // The paragraph after the table is the one that Qt puts there.
-    cursor.setPosition(table->lastPosition() + 1);
-    m_mergeFirst = true;
-}
-
-// The rows of a table, also those in content controls, custom XML or
-// tracked insertions; the grid's columns declare the table's width.
-void DocxReader::readTableContent(TableGrid &grid)
-{
-    while (m_xml.readNextStartElement()) {
-        const QStringRef name = wordName();
-        if (name == QLatin1String("tblGrid")) {
-            qint64 columns = 0;
-            while (m_xml.readNextStartElement()) {
-                if (wordName() == QLatin1String("gridCol"))
-                    ++columns;
-                m_xml.skipCurrentElement();
-            }
-            grid.declareColumns(columns);
-        } else if (name == QLatin1String("tblPr") || name == QLatin1String("tblPrEx")
-                   || name == QLatin1String("sdtPr") || name == QLatin1String("sdtEndPr")) {
-            m_xml.skipCurrentElement();
-        } else if (name == QLatin1String("tr")) {
-            if (!enter())
-                return;
-            readTableRow(grid);
-            leave();
-        } else if (isBlockContainer(name) && name != QLatin1String("tbl") && name != QLatin1String("tc")) {
-            if (!enter())
-                return;
-            readTableContent(grid);
-            leave();
-        } else {
-            readStrayElement(grid);
-        }
-        if (m_xml.hasError())
-            return;
-    }
-}
-
-void DocxReader::readTableRow(TableGrid &grid)
-{
-    grid.startRow();
-    readRowContent(grid);
-}
-
-// The cells of a row, also those in content controls, custom XML or
-// tracked insertions.
-void DocxReader::readRowContent(TableGrid &grid)
-{
-    while (m_xml.readNextStartElement()) {
-        const QStringRef name = wordName();
-        if (name == QLatin1String("tc")) {
-            if (!enter())
-                return;
-            readTableCell(grid);
-            leave();
-        } else if (name == QLatin1String("trPr") || name == QLatin1String("tblPrEx")
-                   || name == QLatin1String("sdtPr") || name == QLatin1String("sdtEndPr")) {
-            m_xml.skipCurrentElement();
-        } else if (isBlockContainer(name) && name != QLatin1String("tbl") && name != QLatin1String("tr")) {
-            if (!enter())
-                return;
-            readRowContent(grid);
-            leave();
-        } else {
-            readStrayElement(grid);
-        }
-        if (m_xml.hasError())
-            return;
-    }
+    return columns;
 }
 
 // A cell takes the next place of the row, as wide as the grid columns it
@@ -650,10 +546,8 @@ void DocxReader::readTableCell(TableGrid &grid)
             placed = cell.isValid();
         }
         cell = grid.currentCell();
-        if (cell.isValid()) {
-            cursor = placed ? cell.firstCursorPosition() : cell.lastCursorPosition();
-            m_mergeFirst = placed;
-        }
+        if (cell.isValid())
+            moveInto(cell, placed);
         start = cursor.position();
     };
 
@@ -687,17 +581,6 @@ void DocxReader::readTableCell(TableGrid &grid)
         if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QChar::ParagraphSeparator; }))
             added.removeSelectedText();
     }
-}
-
-// Body content between the cells of a row or the rows of a table follows
-// the text of the cell before it.
-void DocxReader::readStrayElement(const TableGrid &grid)
-{
-    if (grid.currentCell().isValid()) {
-        cursor = grid.currentCell().lastCursorPosition();
-        m_mergeFirst = false;
-    }
-    readBodyElement();
 }
 
 void DocxReader::readParagraph()
@@ -754,10 +637,7 @@ void DocxReader::readParagraphChild()
     if (name == QLatin1String("r")) {
         readRun();
     } else if (isRunContainer(name)) {
-        if (!enter())
-            return;
-        readParagraphContent();
-        leave();
+        readNested([this] { readParagraphContent(); });
     } else if (isCompatibilityElement("AlternateContent")) {
         readAlternateContent(&DocxReader::readParagraphContent);
     } else {
@@ -814,13 +694,13 @@ void DocxReader::readRunChild()
         return;
     }
     if (name == QLatin1String("tab"))
-        insertText(QStringLiteral("\t"));
+        insertRunText(QStringLiteral("\t"));
     else if (name == QLatin1String("br") || name == QLatin1String("cr"))
-        insertText(QString(QChar::LineSeparator));
+        insertRunText(QString(QChar::LineSeparator));
     else if (name == QLatin1String("softHyphen"))
-        insertText(QString(QChar(0x00AD)));
+        insertRunText(QString(QChar(0x00AD)));
     else if (name == QLatin1String("noBreakHyphen"))
-        insertText(QString(QChar(0x2011)));
+        insertRunText(QString(QChar(0x2011)));
     m_xml.skipCurrentElement();
 }
 
@@ -829,8 +709,11 @@ void DocxReader::readAlternateContent(void (DocxReader::*readContent)())
     // Word writes what older readers cannot show (emoji, symbols, shapes)
     // as choices with a fallback. The fallback is what every reader is
     // meant to understand; without one, the first choice is read.
-    if (!enter())
-        return;
+    readNested([this, readContent] { readChoice(readContent); });
+}
+
+void DocxReader::readChoice(void (DocxReader::*readContent)())
+{
     int start = -1;
     while (m_xml.readNextStartElement()) {
         const bool choice = isCompatibilityElement("Choice");
@@ -846,27 +729,25 @@ void DocxReader::readAlternateContent(void (DocxReader::*readContent)())
             m_xml.skipCurrentElement();
         }
     }
-    leave();
 }
 
 void DocxReader::readRuby()
 {
     // The base text is the text of the sentence; its reading aid, glued to
     // it, would make another word of it, and is left out.
-    if (!enter())
-        return;
-    while (m_xml.readNextStartElement()) {
-        if (wordName() == QLatin1String("rubyBase"))
-            readParagraphContent();
-        else
-            m_xml.skipCurrentElement();
-    }
-    leave();
+    readNested([this] {
+        while (m_xml.readNextStartElement()) {
+            if (wordName() == QLatin1String("rubyBase"))
+                readParagraphContent();
+            else
+                m_xml.skipCurrentElement();
+        }
+    });
 }
 
 void DocxReader::readSymbol()
 {
-    insertText(symbolCharacter(wordAttribute(m_xml.attributes(), QLatin1String("char"))));
+    insertRunText(symbolCharacter(wordAttribute(m_xml.attributes(), QLatin1String("char"))));
     m_xml.skipCurrentElement();
 }
 
@@ -906,19 +787,7 @@ void DocxReader::readDrawing()
         }
     }
     if (!relationship.isNull() && !m_xml.hasError())
-        insertPicture(relationship, shown);
-}
-
-void DocxReader::insertPicture(const QString &relationship, const QSizeF &shown)
-{
-    static const QChar object(QChar::ObjectReplacementCharacter);
-    if (!m_budget->takeCharacters(1)) {
-        m_xml.raiseError(DocumentLimits::tooLargeText());
-        return;
-    }
-    if (m_paragraph->keepAt(cursor, QStringView(&object, 1)).isEmpty())
-        return;
-    cursor.insertImage(m_pictures->picture(m_pictureParts.value(relationship), shown));
+        insertPicture(m_pictureParts.value(relationship), shown);
 }
 
 void DocxReader::readText()
@@ -933,7 +802,7 @@ void DocxReader::readText()
             // A long text goes in as it comes, a surrogate pair whole.
             if (text.size() >= TextSlice) {
                 const int whole = text.size() - (text.at(text.size() - 1).isHighSurrogate() ? 1 : 0);
-                insertText(text.left(whole));
+                insertRunText(text.left(whole));
                 text.remove(0, whole);
             }
         } else if (m_xml.isStartElement()) {
@@ -943,7 +812,7 @@ void DocxReader::readText()
         }
     }
     if (!text.isEmpty())
-        insertText(text);
+        insertRunText(text);
 }
 
 bool DocxReader::readBool(const QStringRef &value)

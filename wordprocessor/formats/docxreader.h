@@ -1,7 +1,7 @@
 #ifndef YAVO_DOCXREADER_H
 #define YAVO_DOCXREADER_H
 
-#include "formats/formatreader.h"
+#include "formats/officereader.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -14,12 +14,9 @@
 #include <functional>
 #include <memory>
 
-class PackagePictures;
-class ParagraphHold;
 class TableGrid;
 class ZipPackage;
 namespace DocumentLimits {
-class Budget;
 class PartCount;
 }
 
@@ -32,7 +29,7 @@ class PartCount;
 // package's relationships name (else the one its content types declare,
 // else "word/document.xml"), its styles and pictures the parts its own
 // relationships name.
-class DocxReader : public FormatReader
+class DocxReader : public OfficeReader
 {
     Q_DECLARE_TR_FUNCTIONS(DocxReader)
 
@@ -46,10 +43,6 @@ public:
     static bool canRead(QIODevice *device);
     // The file suffixes of the packages it reads, in lower case.
     static QStringList suffixes();
-
-    // The longest text the reader held at once: what it took from the XML
-    // as one piece to put into the document.
-    int textHeld() const { return m_textHeld; }
 
 private:
     enum StyleKind { OtherStyle, ParagraphStyle, CharacterStyle };
@@ -78,26 +71,22 @@ private:
     void readStyles();
     void readStyle(QHash<QString, QStringList> &pending, QHash<StyleKind, QString> &defaults);
     void readDocument();
-    void readBody();
-    void readBodyElement();
-    bool readsTables() const;
-    void readTable();
-    void readTableContent(TableGrid &grid);
-    void readTableRow(TableGrid &grid);
-    void readRowContent(TableGrid &grid);
-    void readTableCell(TableGrid &grid);
-    void readStrayElement(const TableGrid &grid);
-    void readParagraph();
+    BodyElement bodyElement() const override;
+    TablePart tablePart() const override;
+    RowPart rowPart() const override;
+    qint64 readColumns() override;
+    void readTableCell(TableGrid &grid) override;
+    void readParagraph() override;
     void readParagraphContent();
     void readParagraphChild();
     void readRun();
     void readRunContent();
     void readRunChild();
     void readAlternateContent(void (DocxReader::*readContent)());
+    void readChoice(void (DocxReader::*readContent)());
     void readRuby();
     void readSymbol();
     void readDrawing();
-    void insertPicture(const QString &relationship, const QSizeF &shown);
     void readText();
     void readParagraphProperties(Style &out, bool resolveStyles, ParagraphMark *mark);
     void readRunProperties(Style &out, bool resolveStyles);
@@ -113,29 +102,18 @@ private:
     bool isCompatibilityElement(const char *localName) const;
 
     void applyStyle(Style &out, const QString &id) const;
-    bool enter();
-    void leave();
-    void insertText(const QString &text);
+    // Inserts text of a run, with its format.
+    void insertRunText(const QString &text);
 
-    QXmlStreamReader m_xml;
     QHash<QString, Style> m_styles;
     QVector<Style> m_stack;
     Style m_current;
-    std::unique_ptr<DocumentLimits::Budget> m_budget;
-    // What is held of the paragraph text goes into.
-    std::unique_ptr<ParagraphHold> m_paragraph;
-    bool m_mergeFirst;
     // The paragraph before was a drop cap: its letter begins this one.
     bool m_joinNext;
-    int m_depth;
-    int m_textHeld = 0;
     int m_handDowns;
-    int m_tableDepth = 0;
-    qint64 m_tableCells = 0;
     // The parts that the main part's picture relationships name, by their
     // ids; an empty name for a target outside the package.
     QHash<QString, QString> m_pictureParts;
-    std::unique_ptr<PackagePictures> m_pictures;
 };
 
 #endif

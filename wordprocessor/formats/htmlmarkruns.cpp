@@ -26,11 +26,15 @@ void HtmlMarkRuns::take(const QString &piece, const std::function<void(int, int)
     m_lastSize = n;
     for (int i = 0; i < n;) {
         const QChar c = piece.at(i);
+        if (!m_scanner.inText()) {
+            m_scanner.take(c);
+            ++i;
+            continue;
+        }
         switch (m_state) {
         case State::Text:
             if (c == QLatin1Char('<')) {
-                m_state = State::Tag;
-                m_tag = HtmlTags::TagEnd();
+                m_scanner.take(c);
             } else if (c == QLatin1Char('&')) {
                 m_state = State::Ampersand;
                 m_start = i;
@@ -41,11 +45,6 @@ void HtmlMarkRuns::take(const QString &piece, const std::function<void(int, int)
             } else {
                 character(c.unicode(), i, i + 1, excess);
             }
-            ++i;
-            continue;
-        case State::Tag:
-            if (m_tag.endsAt(c))
-                m_state = State::Text;
             ++i;
             continue;
         case State::Ampersand:
@@ -109,7 +108,7 @@ void HtmlMarkRuns::finish(const std::function<void(int, int)> &excess)
 {
     if (m_state == State::Digits)
         character(m_code, m_start, m_lastSize, excess);
-    else if (m_state != State::Tag)
+    else if (m_scanner.inText())
         m_marks = 0;
     m_state = State::Text;
 }

@@ -5,6 +5,7 @@
 #include "formats/qtprivateguard.h"
 #include "formats/storabletext.h"
 #include "private/htmlmarkruns_p.h"
+#include "private/htmlscanner_p.h"
 #include "private/htmltags_p.h"
 #include "private/htmltablespans_p.h"
 #include "private/documentlimits_p.h"
@@ -26,7 +27,6 @@
 namespace {
 
 using HtmlTags::isOneOf;
-using HtmlTags::tagEnd;
 
 // Markup that Qt parses in a few hundredths of a second: so many
 // characters, or so many paragraphs however short (each costs Qt some
@@ -497,47 +497,30 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
             return;
         }
         const int tagStart = i;
-        ++i;
-        textStart = i;
-        if (html.midRef(i, 3) == QLatin1String("!--")) {
-            i = html.indexOf(QLatin1String("-->"), i + 3);
-            // Qt takes all that follows a comment left open for the comment.
-            if (i < 0) {
-                textStart = html.size();
-                break;
-            }
-            i += 3;
-            textStart = i;
-            continue;
-        }
-        const HtmlTags::TagName tag = HtmlTags::tagName(html, tagStart);
-        const bool closing = tag.closing;
-        // A declaration (a document type) is no element: Qt passes over it up
-        // to its first '>'. Nor is a processing instruction to HTML, which
-        // passes over it alike; Qt makes an element of it that holds all
-        // that follows, and shows none of it right after a head: it is left
-        // out.
-        const QChar first = tag.start < html.size() ? html.at(tag.start) : QChar();
-        if (!closing && (first == QLatin1Char('!') || first == QLatin1Char('?'))) {
-            const int declarationEnd = html.indexOf(QLatin1Char('>'), tag.start);
-            if (declarationEnd < 0) {
-                textStart = html.size();
-                break;
-            }
-            if (first == QLatin1Char('?')) {
-                copyTo(tagStart);
-                copied = declarationEnd + 1;
-            }
-            i = declarationEnd + 1;
-            textStart = i;
-            continue;
-        }
-        const QString name = HtmlTags::lowerName(html, tag);
-        const int end = tagEnd(html, tag.end);
-        if (end < 0)
+        const HtmlScanner::Markup markup = HtmlScanner::read(html, tagStart);
+        // Markup left open takes all that follows.
+        if (markup.end < 0) {
+            textStart = html.size();
             break;
+        }
+        const int end = markup.end;
         i = end + 1;
         textStart = i;
+        const bool closing = markup.kind == HtmlScanner::EndTag;
+        // A declaration (a document type) shows nothing; Qt passes over it
+        // as HTML does, up to its first '>'.
+        if (markup.kind == HtmlScanner::Declaration)
+            continue;
+        if (!closing && markup.kind != HtmlScanner::StartTag) {
+            // Nor does a comment or a processing instruction, which Qt's
+            // importer reads otherwise than HTML does: a comment such as
+            // "<!---->" as one that never ends, an instruction as an element
+            // that holds all that follows. They are left out.
+            copyTo(tagStart);
+            copied = i;
+            continue;
+        }
+        const QString &name = markup.name;
         if (name.isEmpty())
             continue;
 
@@ -638,10 +621,9 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         }
         if (html.at(end - 1) == QLatin1Char('/'))
             continue;
-        if (name == QLatin1String("script") || name == QLatin1String("style") || name == QLatin1String("title")) {
-            // Their text is no markup and no text of the document: it runs
-            // to their end tag.
-            const int close = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
+        if (HtmlScanner::holdsRawText(name)) {
+            // Their text is no markup and no text of the document.
+            const int close = HtmlScanner::rawTextEnd(html, i, name);
             if (close < 0)
                 break;
             if (name == QLatin1String("style")) {
@@ -654,7 +636,7 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
             i = close;
             textStart = i;
             if (beforeBody() && name == QLatin1String("style")) {
-                const int styleEnd = tagEnd(html, close);
+                const int styleEnd = HtmlScanner::read(html, close).end;
                 copyTo(styleEnd < 0 ? html.size() : styleEnd + 1);
                 m_headEnd = m_html.size();
             }

@@ -1,6 +1,6 @@
 #include "private/htmltablespans_p.h"
 
-#include "private/htmltags_p.h"
+#include "private/htmlscanner_p.h"
 #include "private/tablelines_p.h"
 
 #include <QVector>
@@ -8,8 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-using HtmlTags::tagEnd;
 
 // A grid wider than this is no table any layout shows: its spans all
 // become 1.
@@ -158,24 +156,17 @@ QString HtmlTableSpans::clamped(const QString &html)
     QVector<Edit> edits;
     int i = 0;
     while ((i = html.indexOf(QLatin1Char('<'), i)) >= 0) {
-        ++i;
-        if (html.midRef(i, 3) == QLatin1String("!--")) {
-            i = html.indexOf(QLatin1String("-->"), i + 3);
-            if (i < 0)
-                break;
-            continue;
-        }
-        const HtmlTags::TagName tag = HtmlTags::tagName(html, i - 1);
-        const bool closing = tag.closing;
-        const QString name = HtmlTags::lowerName(html, tag);
-        const int end = tagEnd(html, tag.end);
-        if (end < 0)
+        const HtmlScanner::Markup markup = HtmlScanner::read(html, i);
+        if (markup.end < 0)
             break;
-        i = end + 1;
-        if (name == QLatin1String("script") || name == QLatin1String("style")) {
-            // Their text is no markup: it runs to their end tag.
-            if (!closing) {
-                i = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
+        i = markup.end + 1;
+        const bool closing = markup.kind == HtmlScanner::EndTag;
+        if (!closing && markup.kind != HtmlScanner::StartTag)
+            continue;
+        const QString &name = markup.name;
+        if (!closing && HtmlScanner::holdsRawText(name)) {
+            if (html.at(markup.end - 1) != QLatin1Char('/')) {
+                i = HtmlScanner::rawTextEnd(html, i, name);
                 if (i < 0)
                     break;
             }
@@ -192,7 +183,7 @@ QString HtmlTableSpans::clamped(const QString &html)
             Table &table = open.last();
             if (table.rows == 0)
                 table.rows = 1;
-            table.cells.append(readCell(html, tag.end, end, table.rows - 1));
+            table.cells.append(readCell(html, markup.nameEnd, markup.end, table.rows - 1));
         }
     }
     // A table left open ends with the markup.

@@ -169,17 +169,7 @@ QString pictureTarget(const QString &address)
 {
     if (address.isEmpty() || address.startsWith(QLatin1Char('/')) || !QUrl(address).isRelative())
         return QString();
-    QStringList segments;
-    for (const QString &segment : QUrl::fromPercentEncoding(address.toUtf8()).split(QLatin1Char('/'))) {
-        if (segment == QLatin1String("..")) {
-            if (segments.isEmpty())
-                return QString();
-            segments.removeLast();
-        } else if (!segment.isEmpty() && segment != QLatin1String(".")) {
-            segments.append(segment);
-        }
-    }
-    return segments.join(QLatin1Char('/'));
+    return OfficeReader::partName(QUrl::fromPercentEncoding(address.toUtf8()));
 }
 
 struct ElementName
@@ -237,15 +227,10 @@ int spanOf(const QXmlStreamAttributes &attributes, const char *localName)
 } // namespace
 
 OdtReader::OdtReader()
-    : m_budget(new DocumentLimits::Budget)
-    , m_paragraph(new ParagraphHold)
-    , m_notes(new DocumentNotes)
-    , m_mergeFirst(true)
-    , m_depth(0)
+    : m_notes(new DocumentNotes)
     , m_handDowns(0)
-    , m_tableDepth(0)
-    , m_tableCells(0)
 {
+    m_mergeFirst = true;
 }
 
 OdtReader::~OdtReader() = default;
@@ -370,33 +355,6 @@ void OdtReader::readFlat(QIODevice *device)
     if (m_xml.hasError())
         errorText = m_xml.errorString();
     m_xml.setDevice(nullptr);
-}
-
-bool OdtReader::enter()
-{
-    if (m_depth >= DocumentLimits::MaxNesting) {
-        m_xml.raiseError(tr("The document is nested too deeply."));
-        return false;
-    }
-    ++m_depth;
-    return true;
-}
-
-void OdtReader::leave()
-{
-    --m_depth;
-}
-
-void OdtReader::insertText(const QString &text)
-{
-    m_textHeld = qMax(m_textHeld, text.size());
-    if (!m_budget->takeCharacters(text.size())) {
-        m_xml.raiseError(DocumentLimits::tooLargeText());
-        return;
-    }
-    const QString kept = m_paragraph->keepAt(cursor, text);
-    if (!kept.isEmpty())
-        cursor.insertText(StorableText::cleaned(kept));
 }
 
 void OdtReader::readXml()
@@ -589,108 +547,58 @@ void OdtReader::readText()
     m_notes->appendTo(cursor);
 }
 
-void OdtReader::readBodyElements()
+OfficeReader::BodyElement OdtReader::bodyElement() const
 {
-    while (m_xml.readNextStartElement()) {
-        readBodyElement();
-        if (m_xml.hasError())
-            return;
-    }
+    if (isElement(m_xml, TextNamespace, "p") || isElement(m_xml, TextNamespace, "h"))
+        return BodyElement::Paragraph;
+    if (isElement(m_xml, TableNamespace, "table"))
+        return BodyElement::Table;
+    return isOneOf(m_xml, std::begin(BodyContainers), std::end(BodyContainers)) ? BodyElement::Container
+                                                                                  : BodyElement::Other;
 }
 
-void OdtReader::readBodyElement()
+OfficeReader::TablePart OdtReader::tablePart() const
 {
-    if (isElement(m_xml, TextNamespace, "p")) {
-        readParagraph(0);
-    } else if (isElement(m_xml, TextNamespace, "h")) {
-        const QStringRef outlineLevel = attribute(m_xml.attributes(), TextNamespace, "outline-level");
-        readParagraph(outlineLevel.isNull() ? -1 : qBound(1, outlineLevel.toInt(), 6));
-    } else if (isElement(m_xml, TableNamespace, "table") && readsTables()) {
-        if (!enter())
-            return;
-        readTable();
-        leave();
-    } else if (isOneOf(m_xml, std::begin(BodyContainers), std::end(BodyContainers))) {
-        if (!enter())
-            return;
-        readBodyElements();
-        leave();
-    } else {
-        m_xml.skipCurrentElement();
-    }
+    if (isElement(m_xml, TableNamespace, "table-column"))
+        return TablePart::Columns;
+    if (isElement(m_xml, TableNamespace, "table-row"))
+        return TablePart::Row;
+    if (isOneOf(m_xml, std::begin(RowGroups), std::end(RowGroups))
+        || isOneOf(m_xml, std::begin(ColumnGroups), std::end(ColumnGroups)))
+        return TablePart::Group;
+    return TablePart::Other;
 }
 
-// Tables inside notes, tables nested deeper than the layout handles in
-// good time, and tables past the cells a document may hold are read as
-// their paragraphs.
+// A row holds its cells directly.
+OfficeReader::RowPart OdtReader::rowPart() const
+{
+    if (isElement(m_xml, TableNamespace, "table-cell") || isElement(m_xml, TableNamespace, "covered-table-cell"))
+        return RowPart::Cell;
+    return RowPart::Other;
+}
+
+// A column element stands for as many columns as it is repeated.
+qint64 OdtReader::readColumns()
+{
+    const qint64 columns = spanOf(m_xml.attributes(), "number-columns-repeated");
+    m_xml.skipCurrentElement();
+    return columns;
+}
+
+// Tables inside notes are read as their paragraphs too: a note's text
+// follows the document's.
 bool OdtReader::readsTables() const
 {
-    return !m_notes->isOpen() && m_tableDepth < DocumentLimits::MaxTableNesting
-        && m_tableCells < DocumentLimits::MaxTableCells;
-}
-
-void OdtReader::readTable()
-{
-    TableGrid grid(cursor, m_tableCells);
-    ++m_tableDepth;
-    readTableContent(grid);
-    --m_tableDepth;
-    QTextTable *table = grid.finish();
-    if (!table)
-        return;
-    // The paragraph after the table is the one that Qt puts there.
-    cursor.setPosition(table->lastPosition() + 1);
-    m_mergeFirst = true;
-}
-
-void OdtReader::readTableContent(TableGrid &grid)
-{
-    while (m_xml.readNextStartElement()) {
-        if (isElement(m_xml, TableNamespace, "table-column")) {
-            grid.declareColumns(spanOf(m_xml.attributes(), "number-columns-repeated"));
-            m_xml.skipCurrentElement();
-        } else if (isElement(m_xml, TableNamespace, "table-row")) {
-            if (!enter())
-                return;
-            readTableRow(grid);
-            leave();
-        } else if (isOneOf(m_xml, std::begin(RowGroups), std::end(RowGroups))
-                   || isOneOf(m_xml, std::begin(ColumnGroups), std::end(ColumnGroups))) {
-            if (!enter())
-                return;
-            readTableContent(grid);
-            leave();
-        } else {
-            readStrayElement(grid);
-        }
-        if (m_xml.hasError())
-            return;
-    }
-}
-
-void OdtReader::readTableRow(TableGrid &grid)
-{
-    grid.startRow();
-    while (m_xml.readNextStartElement()) {
-        if (isElement(m_xml, TableNamespace, "table-cell") || isElement(m_xml, TableNamespace, "covered-table-cell")) {
-            if (!enter())
-                return;
-            readTableCell(grid, isElement(m_xml, TableNamespace, "covered-table-cell"));
-            leave();
-        } else {
-            readStrayElement(grid);
-        }
-        if (m_xml.hasError())
-            return;
-    }
+    return !m_notes->isOpen() && OfficeReader::readsTables();
 }
 
 // A cell takes the next grid position that no span covers. A covered cell
 // (written by programs beside the cell whose span covers it) takes none:
 // what it holds follows the text of the cell before it. So does the text of
 // a cell that finds no room left in the table.
-void OdtReader::readTableCell(TableGrid &grid, bool covered)
+void OdtReader::readTableCell(TableGrid &grid)
 {
+    const bool covered = isElement(m_xml, TableNamespace, "covered-table-cell");
     bool placed = false;
     if (!covered || !grid.currentCell().isValid()) {
         const QXmlStreamAttributes attributes = m_xml.attributes();
@@ -703,26 +611,18 @@ void OdtReader::readTableCell(TableGrid &grid, bool covered)
         readBodyElements();
         return;
     }
-    if (placed) {
-        cursor = cell.firstCursorPosition();
-        m_mergeFirst = true;
-    } else {
-        cursor = cell.lastCursorPosition();
-        m_mergeFirst = false;
-    }
+    moveInto(cell, placed);
     readBodyElements();
 }
 
-// Body content between the cells of a row or the rows of a table (a table
-// that an older save put between the cells of the row it was nested in)
-// follows the text of the cell before it.
-void OdtReader::readStrayElement(const TableGrid &grid)
+void OdtReader::readParagraph()
 {
-    if (grid.currentCell().isValid()) {
-        cursor = grid.currentCell().lastCursorPosition();
-        m_mergeFirst = false;
+    if (isElement(m_xml, TextNamespace, "p")) {
+        readParagraph(0);
+        return;
     }
-    readBodyElement();
+    const QStringRef outlineLevel = attribute(m_xml.attributes(), TextNamespace, "outline-level");
+    readParagraph(outlineLevel.isNull() ? -1 : qBound(1, outlineLevel.toInt(), 6));
 }
 
 void OdtReader::readParagraph(int level)
@@ -780,19 +680,17 @@ void OdtReader::readSpan()
         switch (m_xml.readNext()) {
         case QXmlStreamReader::Characters:
             if (holdsText.constLast())
-                insertText(XmlText::toBlockText(m_xml.text().toString()));
+                insertText(m_xml.text().toString());
             break;
         case QXmlStreamReader::StartElement: {
             if (isElement(m_xml, TextNamespace, "span")) {
-                if (!enter())
+                readNested([this] { applyTextStyle(); });
+                if (m_xml.hasError())
                     return;
-                applyTextStyle();
-                leave();
             } else if (isElement(m_xml, TextNamespace, "note")) {
-                if (!enter())
+                readNested([this] { readNote(); });
+                if (m_xml.hasError())
                     return;
-                readNote();
-                leave();
             } else if (isElement(m_xml, TextNamespace, "s")) {
                 const int count = attribute(m_xml.attributes(), TextNamespace, "c").toInt();
                 insertText(QString(qBound(1, count, DocumentLimits::MaxSpaceRun), QLatin1Char(' ')));
@@ -806,7 +704,7 @@ void OdtReader::readSpan()
             } else if (isElement(m_xml, DrawNamespace, "image")) {
                 if (!frames.constLast().pictured) {
                     frames.last().pictured = true;
-                    insertPicture(attribute(m_xml.attributes(), XlinkNamespace, "href").toString(),
+                    insertPicture(pictureTarget(attribute(m_xml.attributes(), XlinkNamespace, "href").toString()),
                                   frames.constLast().size);
                 }
                 m_xml.skipCurrentElement();
@@ -842,23 +740,6 @@ void OdtReader::readSpan()
             break;
         }
     }
-}
-
-// A picture of the package in the text; a flat document's pictures (their
-// data within the XML) and pictures outside the package show as the small
-// empty picture.
-void OdtReader::insertPicture(const QString &address, const QSizeF &shown)
-{
-    static const QChar object(QChar::ObjectReplacementCharacter);
-    if (!m_budget->takeCharacters(1)) {
-        m_xml.raiseError(DocumentLimits::tooLargeText());
-        return;
-    }
-    if (m_paragraph->keepAt(cursor, QStringView(&object, 1)).isEmpty())
-        return;
-    if (!m_pictures)
-        m_pictures.reset(new PackagePictures(nullptr, cursor.document()));
-    cursor.insertImage(m_pictures->picture(pictureTarget(address), shown));
 }
 
 void OdtReader::readNote()

@@ -130,15 +130,6 @@ void XmlSliceDevice::insert(const char *marker, const char *data, qint64 at, qin
     m_sawText = false;
 }
 
-void XmlSliceDevice::endText(State next)
-{
-    m_state = next;
-    m_run = 0;
-    m_sawText = false;
-    m_inReference = false;
-    m_closerSeen = 0;
-}
-
 void XmlSliceDevice::slice(const char *data, qint64 size)
 {
     if (!m_slicing) {
@@ -148,12 +139,17 @@ void XmlSliceDevice::slice(const char *data, qint64 size)
     qint64 copied = 0;
     for (qint64 i = 0; i < size; ++i) {
         const char c = data[i];
-        switch (m_state) {
-        case Content:
-            if (c == '<') {
-                endText(Opened);
-                break;
-            }
+        XmlScanner::Place place = m_scanner.place();
+        if (place == XmlScanner::Text && c == '<')
+            place = XmlScanner::Markup;
+        if (place != m_runPlace) {
+            m_runPlace = place;
+            m_run = 0;
+            m_sawText = false;
+            m_inReference = false;
+            m_afterBracket = false;
+        }
+        if (place == XmlScanner::Text) {
             if (m_run >= m_sliceSize && m_sawText && !m_inReference && startsSlice(c))
                 insert("<!---->", data, i, &copied);
             if (m_inReference)
@@ -163,122 +159,17 @@ void XmlSliceDevice::slice(const char *data, qint64 size)
             else if (!isSpace(c))
                 m_sawText = true;
             ++m_run;
-            break;
-        case Opened:
-            m_return = Content;
-            if (c == '!') {
-                m_opening.clear();
-                m_state = Bang;
-            } else if (c == '?') {
-                endText(Instruction);
-            } else {
-                m_quote = 0;
-                m_state = Tag;
-                if (c == '>')
-                    endText(Content);
-                else if (c == '"' || c == '\'')
-                    m_quote = c;
-            }
-            break;
-        case Bang:
-            decideBang(c);
-            break;
-        case Tag:
-            if (m_quote) {
-                if (c == m_quote)
-                    m_quote = 0;
-            } else if (c == '"' || c == '\'') {
-                m_quote = c;
-            } else if (c == '>') {
-                endText(Content);
-            }
-            break;
-        case Comment:
-            if (endsSection(c, '-', 2))
-                endText(m_return);
-            break;
-        case Instruction:
-            if (endsSection(c, '?', 1))
-                endText(m_return);
-            break;
-        case CharacterData:
-            if (c == '>' && m_closerSeen >= 2) {
-                endText(Content);
-                break;
-            }
-            if (m_run >= m_sliceSize && m_sawText && m_closerSeen == 0 && startsSlice(c))
+        } else if (place == XmlScanner::CharacterData) {
+            // A section is not ended right after a ']', where its end
+            // marker would join the bracket.
+            if (m_run >= m_sliceSize && m_sawText && !m_afterBracket && startsSlice(c))
                 insert("]]><![CDATA[", data, i, &copied);
-            m_closerSeen = c == ']' ? qMin(m_closerSeen + 1, 2) : 0;
+            m_afterBracket = c == ']';
             if (!isSpace(c))
                 m_sawText = true;
             ++m_run;
-            break;
-        case Declaration:
-            inDeclaration(c);
-            break;
-        case DeclarationOpened:
-            m_return = Declaration;
-            if (c == '!') {
-                m_opening.clear();
-                m_state = Bang;
-            } else if (c == '?') {
-                endText(Instruction);
-            } else {
-                m_state = Declaration;
-                inDeclaration(c);
-            }
-            break;
         }
+        m_scanner.take(c);
     }
     m_out.append(data + copied, int(size - copied));
-}
-
-void XmlSliceDevice::decideBang(char c)
-{
-    static const QByteArray comment("--");
-    static const QByteArray characterData("[CDATA[");
-    m_opening.append(c);
-    if (m_opening == comment) {
-        endText(Comment);
-    } else if (m_opening == characterData && m_return == Content) {
-        endText(CharacterData);
-    } else if (!comment.startsWith(m_opening) && !(characterData.startsWith(m_opening) && m_return == Content)) {
-        // A declaration: of the document's type, or one inside it.
-        if (m_return == Content) {
-            m_quote = 0;
-            m_brackets = 0;
-        }
-        m_state = Declaration;
-        const QByteArray opening = m_opening;
-        for (const char o : opening) {
-            if (m_state == Declaration)
-                inDeclaration(o);
-        }
-    }
-}
-
-void XmlSliceDevice::inDeclaration(char c)
-{
-    if (m_quote) {
-        if (c == m_quote)
-            m_quote = 0;
-    } else if (c == '"' || c == '\'') {
-        m_quote = c;
-    } else if (c == '[') {
-        ++m_brackets;
-    } else if (c == ']') {
-        --m_brackets;
-    } else if (c == '<') {
-        m_state = DeclarationOpened;
-    } else if (c == '>' && m_brackets <= 0) {
-        endText(Content);
-    }
-}
-
-bool XmlSliceDevice::endsSection(char c, char repeated, int repeats)
-{
-    if (c == '>' && m_closerSeen >= repeats)
-        return true;
-    m_closerSeen = c == repeated ? qMin(m_closerSeen + 1, repeats) : 0;
-    return false;
 }

@@ -1,6 +1,8 @@
 #ifndef YAVO_DOCUMENTLIMITS_P_H
 #define YAVO_DOCUMENTLIMITS_P_H
 
+#include "xmlscanner_p.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -104,25 +106,25 @@ private:
 
 // Counts the elements with the local name `localName` (whatever their
 // prefix) that XML bytes start, given in pieces as they come: what a part
-// will ask of the reader, counted before it is parsed. Comments and
-// character data that look like tags are counted too, which only errs on
-// the safe side.
+// will ask of the reader, counted before it is parsed.
 class ElementCounter
 {
 public:
     explicit ElementCounter(const char *localName);
     void add(const char *data, qint64 size);
+    // Follows what a byte that `scanner` took completed.
+    void follow(int events, const XmlScanner &scanner)
+    {
+        if ((events & XmlScanner::ElementNamed) && scanner.localNameIs(m_name))
+            ++m_count;
+    }
     qint64 count() const { return m_count; }
     const char *localName() const { return m_name; }
 
 private:
     const char *m_name;
-    int m_nameLength;
+    XmlScanner m_scanner;
     qint64 m_count = 0;
-    bool m_inName = false;
-    // Characters of the local name so far that match, while they do.
-    int m_nameSeen = 0;
-    bool m_matches = false;
 };
 
 // The count of an ElementCounter given the XML whole.
@@ -130,34 +132,26 @@ qint64 countElements(const QByteArray &xml, const char *localName);
 
 // Whether the elements of XML bytes, given in pieces as they come, nest
 // deeper than a limit, counted by their tags before the part is parsed.
-// Comments, processing instructions, character data and declarations are
-// passed over whole: tags inside them are none.
 class NestingGauge
 {
 public:
     explicit NestingGauge(int limit);
     void add(const char *data, qint64 size);
+    // Follows what a byte that a scanner took completed.
+    void follow(int events)
+    {
+        if (events & XmlScanner::ElementOpened)
+            m_exceeded = ++m_depth > m_limit || m_exceeded;
+        else if (events & XmlScanner::ElementClosed)
+            --m_depth;
+    }
     bool exceeded() const { return m_exceeded; }
 
 private:
-    enum State { Text, Opened, Deciding, Skipping, Tag };
-    void decide();
-    void skipTo(char repeated, int repeats, const QByteArray &from);
-    void skipTo(char repeated, int repeats, char from);
-    void skip(char c);
-    void inTag(char c);
-
     int m_limit;
     int m_depth = 0;
     bool m_exceeded = false;
-    State m_state = Text;
-    // What follows "<" up to what says which kind of markup it opens.
-    QByteArray m_opening;
-    char m_closerRepeated = 0;
-    int m_closerRepeats = 0;
-    int m_closerSeen = 0;
-    char m_quote = 0;
-    char m_last = 0;
+    XmlScanner m_scanner;
 };
 
 // The verdict of a NestingGauge given the XML whole.
@@ -177,6 +171,7 @@ public:
     qint64 paragraphs() const;
 
 private:
+    XmlScanner m_scanner;
     NestingGauge m_depth;
     std::vector<ElementCounter> m_paragraphs;
 };

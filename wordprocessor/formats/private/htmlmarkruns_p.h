@@ -1,7 +1,7 @@
 #ifndef YAVO_HTMLMARKRUNS_P_H
 #define YAVO_HTMLMARKRUNS_P_H
 
-#include "htmltags_p.h"
+#include "htmlscanner_p.h"
 
 #include <QChar>
 #include <QString>
@@ -11,7 +11,8 @@
 // The runs of combining marks in the text of HTML markup, and the marks
 // past their bound (CombiningRuns): marks written as themselves or as
 // numeric character references. Tags are passed over, so that a run goes
-// on through the elements that format its marks. Markup may come in pieces
+// on through the elements that format its marks; comments, scripts, style
+// sheets and titles hold no text. Markup may come in pieces
 // cut anywhere (in a tag, a reference or a surrogate pair): the pieces find
 // the marks the whole markup has, so that a reader that holds only part of
 // a file still tells how many the whole leaves out.
@@ -34,15 +35,15 @@ public:
     static QString bounded(const QString &html, qint64 *removed);
 
 private:
-    enum class State { Text, Tag, Ampersand, Hash, HexMark, Digits, HighSurrogate };
+    enum class State { Text, Ampersand, Hash, HexMark, Digits, HighSurrogate };
 
     // One character of text, code point `code`, standing from `from` to
     // `to` in the piece.
     void character(uint code, int from, int to, const std::function<void(int, int)> &excess);
 
     State m_state = State::Text;
-    // In a tag: where it ends.
-    HtmlTags::TagEnd m_tag;
+    // Where the markup is outside text.
+    HtmlScanner m_scanner;
     // In a reference or surrogate pair: where it started (in the last piece
     // taken), whether in hexadecimal, the code point its digits name so far
     // (the high surrogate).

@@ -1,7 +1,7 @@
 #ifndef YAVO_HTMLPARAGRAPHWATCH_P_H
 #define YAVO_HTMLPARAGRAPHWATCH_P_H
 
-#include "htmltags_p.h"
+#include "htmlscanner_p.h"
 
 #include <QString>
 
@@ -21,15 +21,12 @@ public:
     bool sawLongStretch(const QString &html);
 
 private:
-    // Where to look on, and where the stretch being followed started.
+    // Where to look on, where the stretch being followed started, and where
+    // the markup being read started.
     int m_position = 0;
     int m_stretchStart = 0;
-    // What ends the comment, script or style sheet at m_position; empty
-    // outside them.
-    QString m_closer;
-    // Whether m_position is in a tag, after its name, and where it ends.
-    bool m_inTag = false;
-    HtmlTags::TagEnd m_tag;
+    int m_markupStart = 0;
+    HtmlScanner m_scanner;
     bool m_long = false;
 };
 

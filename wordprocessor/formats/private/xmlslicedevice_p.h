@@ -1,6 +1,8 @@
 #ifndef YAVO_XMLSLICEDEVICE_P_H
 #define YAVO_XMLSLICEDEVICE_P_H
 
+#include "xmlscanner_p.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -36,16 +38,10 @@ protected:
     qint64 writeData(const char *data, qint64 maxSize) override;
 
 private:
-    enum State { Content, Opened, Bang, Tag, Comment, Instruction, CharacterData, Declaration, DeclarationOpened };
-
     bool fill();
     bool decideSlicing();
     void slice(const char *data, qint64 size);
     void insert(const char *marker, const char *data, qint64 at, qint64 *copied);
-    void endText(State next);
-    void decideBang(char c);
-    void inDeclaration(char c);
-    bool endsSection(char c, char repeated, int repeats);
 
     QIODevice *m_source;
     const int m_sliceSize;
@@ -57,17 +53,15 @@ private:
     bool m_sourceDone = false;
     bool m_sourceFailed = false;
 
-    State m_state = Content;
-    // Where a comment or processing instruction returns to: the content, or
-    // a document type declaration.
-    State m_return = Content;
+    XmlScanner m_scanner;
+    // Where the run of bytes being followed stands, how long it is so far,
+    // whether it holds more than white space, whether it is in a reference,
+    // and whether its last byte was ']'.
+    XmlScanner::Place m_runPlace = XmlScanner::Markup;
     qint64 m_run = 0;
     bool m_sawText = false;
     bool m_inReference = false;
-    QByteArray m_opening;
-    int m_closerSeen = 0;
-    char m_quote = 0;
-    int m_brackets = 0;
+    bool m_afterBracket = false;
 };
 
 #endif
