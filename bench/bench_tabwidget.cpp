@@ -880,6 +880,21 @@ void pressCtrlEnd(QWidget *edit)
 // the keys make one by one and left idle the same way. Reports both, and
 // the key's median and 95th percentile and the idle processor time over
 // the floor's.
+// A plain QTextEdit with the file's text, in the font and at the size the
+// editor had, shown and focused as the editor was.
+void showAsTheFloor(QTextEdit *floor, const QString &path, const QFont &font, const QSize &viewport)
+{
+    floor->setFont(font);
+    floor->document()->setDefaultFont(font);
+    floor->resize(viewport + QSize(2 * floor->frameWidth(), 2 * floor->frameWidth()));
+    floor->show();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    floor->setPlainText(QString::fromUtf8(file.readAll()));
+    QApplication::setActiveWindow(floor);
+    floor->setFocus();
+}
+
 void BM_KeysAtTheEndBesideTheFloor(benchmark::State &state)
 {
     const QString path = documentFile(state.range(0) * megabyte);
@@ -902,15 +917,7 @@ void BM_KeysAtTheEndBesideTheFloor(benchmark::State &state)
         pad->closeAll();
 
         QTextEdit floor;
-        floor.setFont(font);
-        floor.document()->setDefaultFont(font);
-        floor.resize(viewport + QSize(2 * floor.frameWidth(), 2 * floor.frameWidth()));
-        floor.show();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        floor.setPlainText(QString::fromUtf8(file.readAll()));
-        QApplication::setActiveWindow(&floor);
-        floor.setFocus();
+        showAsTheFloor(&floor, path, font, viewport);
         runUntilIdle(floor.document());
         pressCtrlEnd(&floor);
         floorTyped = typeKeys(&floor, typedText());
@@ -1021,15 +1028,7 @@ void BM_FindJumpBesideTheFloor(benchmark::State &state)
         pad->closeAll();
 
         QTextEdit floor;
-        floor.setFont(font);
-        floor.document()->setDefaultFont(font);
-        floor.resize(viewport + QSize(2 * floor.frameWidth(), 2 * floor.frameWidth()));
-        floor.show();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        floor.setPlainText(QString::fromUtf8(file.readAll()));
-        QApplication::setActiveWindow(&floor);
-        floor.setFocus();
+        showAsTheFloor(&floor, path, font, viewport);
         QCoreApplication::processEvents();
         {
             PauseMeter meter;
