@@ -1,7 +1,6 @@
 #include "app/yvworker.h"
 
-#include "core/ansitounicode.h"
-#include "core/nuditoansi.h"
+#include "app/nudiparagraphconverter.h"
 #include "formats/documentcapacity.h"
 #include "formats/documentfile.h"
 #include "formats/docxwriter.h"
@@ -26,7 +25,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-#include <QVector>
 
 #include <memory>
 
@@ -37,13 +35,6 @@ bool looksLikeHtml(const QString &text)
     static const QRegularExpression tag(QStringLiteral("<\\/?[a-z][\\s\\S]*>"),
                                         QRegularExpression::CaseInsensitiveOption);
     return tag.match(text).hasMatch() || Qt::mightBeRichText(text);
-}
-
-// White space, paragraph and line separators, and the stand-in of an
-// image: never converted, so they keep their format and their object.
-bool isKept(QChar c)
-{
-    return c.isSpace() || c == QChar::ObjectReplacementCharacter;
 }
 
 // Writes in the reader's format; an OpenDocument text read from one flat
@@ -152,10 +143,15 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
         source = &windowsText;
     }
     ResourceDocument document;
+    // Nothing is undone in a copy that is only written: what an undo stack
+    // would keep of the reading and the conversion is left out.
+    document.setUndoRedoEnabled(false);
     document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(filename).toString());
     reader->cursor = QTextCursor(&document);
     reader->readData(source);
     input.close();
+    windowsText.close();
+    windowsText.setData(QByteArray());
     if (!reader->errorText.isEmpty() || DocumentCapacity::isHeldBack(&document))
         return QString();
 
@@ -172,69 +168,12 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
     return output.commit() ? outputPath : QString();
 }
 
-// Converts block by block. Within a block the text is cut where the cursor's
-// word movement stops; each run of characters between white space is
-// converted and takes the format of its own first character. White space,
-// images and the separators between paragraphs, list items and table cells
-// are left as they are, so the document keeps its structure.
 void yvWorker::convertDocument(QTextDocument *document)
 {
-    NudiToAnsi nudiToAnsi;
-    AnsiToUnicode ansiToUnicode;
+    NudiParagraphConverter converter;
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        if (text.isEmpty())
-            continue;
-        const int base = block.position();
-
-        // The word starts, found before the block changes.
-        QVector<int> cuts{ 0 };
-        QTextCursor walker(block);
-        while (walker.movePosition(QTextCursor::NextWord) && walker.block() == block
-               && walker.position() - base < text.size())
-            cuts << walker.position() - base;
-        cuts << text.size();
-
-        struct Run
-        {
-            int start;
-            int end;
-            QTextCharFormat format;
-        };
-        QVector<Run> runs;
-        QTextBlock::iterator fragment = block.begin();
-        for (int i = 0; i + 1 < cuts.size(); ++i) {
-            int start = cuts.at(i);
-            while (start < cuts.at(i + 1)) {
-                while (start < cuts.at(i + 1) && isKept(text.at(start)))
-                    ++start;
-                int end = start;
-                while (end < cuts.at(i + 1) && !isKept(text.at(end)))
-                    ++end;
-                if (end == start)
-                    break;
-                while (!fragment.atEnd()
-                       && fragment.fragment().position() + fragment.fragment().length() <= base + start)
-                    ++fragment;
-                runs.append({ start, end, fragment.atEnd() ? QTextCharFormat() : fragment.fragment().charFormat() });
-                start = end;
-            }
-        }
-
-        // From the end backwards, so that the runs still to come keep their
-        // places.
-        for (int i = runs.size() - 1; i >= 0; --i) {
-            const Run &run = runs.at(i);
-            const QString word = text.mid(run.start, run.end - run.start);
-            const QString converted = ansiToUnicode.convertWord(nudiToAnsi.convertWord(word));
-            if (converted == word)
-                continue;
-            cursor.setPosition(base + run.start);
-            cursor.setPosition(base + run.end, QTextCursor::KeepAnchor);
-            cursor.insertText(converted, run.format);
-        }
-    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        converter.convert(block, cursor);
     cursor.endEditBlock();
 }
