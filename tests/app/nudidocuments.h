@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
+#include <QTextCodec>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,7 +60,7 @@ inline bool write(const QString &path, const QString &kind, QTextDocument *docum
         const QString text = document->toPlainText();
         const QByteArray bytes = kind == QLatin1String("txt-utf8")
                 ? text.toUtf8()
-                : QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toLatin1();
+                : QTextCodec::codecForName("Windows-1252")->fromUnicode(QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
         return file.write(bytes) == bytes.size();
     }
     if (kind == QLatin1String("txt"))
@@ -105,8 +106,8 @@ inline std::unique_ptr<FormatReader> read(const QString &path, QTextDocument *do
 
 // A document of Nudi text drawn from the seed, mixing what users' documents
 // hold: empty, short and long paragraphs; words of glyphs with subjoined
-// consonants, Latin words, digits, punctuation, the avagraha, text that is
-// Unicode already and glyphs that convert to nothing; runs of spaces, tabs,
+// consonants, Latin words, digits, punctuation, the avagraha, typographic
+// quotes, text that is Unicode already and glyphs that convert to nothing; runs of spaces, tabs,
 // no-break spaces and line breaks, or no space at all; formats that change
 // between words and within them; headings, aligned paragraphs, list items,
 // tables and images. The same seed gives the same document.
@@ -137,7 +138,7 @@ inline void buildRandom(QTextDocument *document, quint32 seed)
 
     const QStringList others{ QStringLiteral("Ra"), QStringLiteral("kSha"), QStringLiteral("sss"),
                               QStringLiteral("a^^b"), QStringLiteral("1990"), QStringLiteral("12"),
-                              QStringLiteral("\u0C95\u0CA8\u0CCD\u0CA8\u0CA1"), QStringLiteral("\u201E"),
+                              QStringLiteral("\u0C95\u0CA8\u0CCD\u0CA8\u0CA1"), QStringLiteral("\u201E"), QStringLiteral("\u201C\u20AC\u201D"),
                               QString::fromLatin1("\xF6\xF7"), QStringLiteral("\U0001F600"), QStringLiteral("x_y") };
     const QString punctuation = QStringLiteral("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~");
     const QStringList spaces{ QStringLiteral(" "), QStringLiteral("   "), QStringLiteral("\t"), QStringLiteral("\u00A0"),

@@ -11,9 +11,9 @@ namespace {
 // it: white space (line separators and no-break spaces among it) ends a
 // word, and so does the change from word separators to other characters or
 // back. The stand-in of an image is never converted.
-enum class CharKind { Kept, Separator, Other };
+enum class CharKind : quint8 { Kept, Separator, Other };
 
-CharKind kindOf(QChar c)
+CharKind kindOfAny(QChar c)
 {
     switch (c.unicode()) {
     case '.': case ',': case '?': case '!': case '@': case '#': case '$': case ':': case ';': case '-':
@@ -26,6 +26,24 @@ CharKind kindOf(QChar c)
     default:
         return c.isSpace() ? CharKind::Kept : CharKind::Other;
     }
+}
+
+// The kinds of the Latin-1 characters, looked up once: every glyph of a
+// Nudi text is one.
+struct Latin1Kinds
+{
+    Latin1Kinds()
+    {
+        for (int c = 0; c < 256; ++c)
+            kinds[c] = kindOfAny(QChar(c));
+    }
+    CharKind kinds[256];
+};
+
+const Latin1Kinds &latin1Kinds()
+{
+    static const Latin1Kinds kinds;
+    return kinds;
 }
 
 } // namespace
@@ -43,6 +61,8 @@ void NudiParagraphConverter::convert(const QTextBlock &block, QTextCursor &curso
 
     const QStringView text(paragraph);
     const int size = int(text.size());
+    const CharKind *latin1 = latin1Kinds().kinds;
+    const auto kindOf = [latin1](QChar c) { return c.unicode() < 256 ? latin1[c.unicode()] : kindOfAny(c); };
     int from = -1;
     int to = -1;
     int start = 0;

@@ -12,10 +12,10 @@
 #include "formats/odtwriter.h"
 #include "formats/resourcedocument.h"
 #include "formats/rtfwriter.h"
+#include "formats/txtreader.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -130,28 +130,20 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
         FormatManager::createReader(&input, QFileInfo(filename).suffix().toLower()));
     const bool zipped = FormatReader::isZipArchive(&input);
     // The text reader takes UTF-8 when there is no mark; Windows text is
-    // handed to it as UTF-8. Its copy is written in UTF-8, as the Unicode
-    // Kannada it then holds has no place in the Western code page.
-    QBuffer windowsText;
-    QIODevice *source = &input;
-    if (reader->type() == FormatReader::TxtType && isWindowsText(&input)) {
-        // Read whole to be recoded: only as much as the text reader reads.
-        if (!DocumentFile::textRefusal(&input, DocumentFile::PlainText).isEmpty())
-            return QString();
-        windowsText.setData(QTextCodec::codecForName("Windows-1252")->toUnicode(input.readAll()).toUtf8());
-        windowsText.open(QIODevice::ReadOnly);
-        source = &windowsText;
-    }
+    // read in its code page. Its copy is written in UTF-8 (the encoding of
+    // no mark), as the Unicode Kannada it then holds has no place in the
+    // Western code page.
+    auto *textReader = dynamic_cast<TxtReader *>(reader.get());
+    if (textReader && isWindowsText(&input))
+        textReader->setUnmarkedCodec(QTextCodec::codecForName("Windows-1252"));
     ResourceDocument document;
     // Nothing is undone in a copy that is only written: what an undo stack
     // would keep of the reading and the conversion is left out.
     document.setUndoRedoEnabled(false);
     document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(filename).toString());
     reader->cursor = QTextCursor(&document);
-    reader->readData(source);
+    reader->readData(&input);
     input.close();
-    windowsText.close();
-    windowsText.setData(QByteArray());
     if (!reader->errorText.isEmpty() || DocumentCapacity::isHeldBack(&document))
         return QString();
 

@@ -20,6 +20,8 @@ namespace {
 // The first block of a file, where binary data shows itself.
 constexpr qint64 ProbeSize = 4096;
 constexpr qint64 ScanBlockSize = 1024 * 1024;
+// The number of UTF-8 among the codecs.
+constexpr int Utf8Mib = 106;
 
 // A saved paragraph as HTML: the markup of its block and of its character
 // format, beyond its text.
@@ -27,15 +29,25 @@ constexpr qint64 HtmlBytesPerParagraph = 256;
 
 // Whether a NUL character anywhere in the device's text shows it to be no
 // text. Decodes as the reader does; reads the device through and goes back
-// to where it was.
+// to where it was. Read as UTF-8, a NUL is a zero byte and a zero byte a
+// NUL, in valid UTF-8 or not: such text is looked through undecoded.
 bool holdsNul(QIODevice *device)
 {
     const qint64 start = device->pos();
     QByteArray encoding;
-    UnicodeTextReader reader(device, &encoding);
     bool binary = false;
-    while (!reader.atEnd() && !binary)
-        binary = reader.read(ScanBlockSize).contains(QChar(0));
+    if (UnicodeText::codecForReading(device, &encoding) == QTextCodec::codecForMib(Utf8Mib)) {
+        while (!binary && !device->atEnd()) {
+            const QByteArray block = device->read(ScanBlockSize);
+            if (block.isEmpty())
+                break;
+            binary = block.contains('\0');
+        }
+    } else {
+        UnicodeTextReader reader(device, &encoding);
+        while (!reader.atEnd() && !binary)
+            binary = reader.read(ScanBlockSize).contains(QChar(0));
+    }
     device->seek(start);
     return binary;
 }

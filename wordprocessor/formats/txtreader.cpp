@@ -44,6 +44,11 @@ int TxtReader::type() const
     return TxtType;
 }
 
+void TxtReader::setUnmarkedCodec(QTextCodec *codec)
+{
+    unmarkedCodec = codec;
+}
+
 void TxtReader::readData(QIODevice *device)
 {
     errorText = DocumentFile::textRefusal(device, DocumentFile::PlainText);
@@ -55,7 +60,7 @@ void TxtReader::readData(QIODevice *device)
     DocumentLimits::Budget budget;
     budget.takeParagraphs(1);
     cursor.beginEditBlock();
-    UnicodeTextReader reader(device, &encoding);
+    UnicodeTextReader reader(device, &encoding, unmarkedCodec);
     while (!reader.atEnd()) {
         const QString text = reader.read(ChunkSize);
         // A device that could not be scanned before, or a file that changed

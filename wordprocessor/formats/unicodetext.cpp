@@ -7,13 +7,13 @@
 
 namespace UnicodeText {
 
-QTextCodec *codecForReading(QIODevice *device, QByteArray *encoding)
+QTextCodec *codecForReading(QIODevice *device, QByteArray *encoding, QTextCodec *unmarked)
 {
     QTextCodec *codec = QTextCodec::codecForUtfText(device->peek(4), nullptr);
     if (codec)
         *encoding = codec->name().toUpper();
     else
-        codec = QTextCodec::codecForName("UTF-8");
+        codec = unmarked ? unmarked : QTextCodec::codecForName("UTF-8");
     return codec;
 }
 
@@ -52,9 +52,9 @@ qint64 paragraphBreaks(const QString &text)
 
 } // namespace UnicodeText
 
-UnicodeTextReader::UnicodeTextReader(QIODevice *device, QByteArray *encoding)
+UnicodeTextReader::UnicodeTextReader(QIODevice *device, QByteArray *encoding, QTextCodec *unmarked)
     : m_device(device)
-    , m_decoder(UnicodeText::codecForReading(device, encoding)->makeDecoder())
+    , m_decoder(UnicodeText::codecForReading(device, encoding, unmarked)->makeDecoder())
 {
 }
 

@@ -16,9 +16,10 @@ class QTextStream;
 namespace UnicodeText {
 
 // The codec of the device's byte-order mark (peeked, the position does not
-// move), its upper-cased name stored in *encoding; UTF-8 and an untouched
-// *encoding when there is none. Nothing else is guessed.
-QTextCodec *codecForReading(QIODevice *device, QByteArray *encoding);
+// move), its upper-cased name stored in *encoding; when there is none,
+// `unmarked` (UTF-8 when it is null) and an untouched *encoding. Nothing
+// else is guessed.
+QTextCodec *codecForReading(QIODevice *device, QByteArray *encoding, QTextCodec *unmarked = nullptr);
 
 // Prepares a stream for writing in the named codec, with a byte-order mark.
 // A name that is empty or unknown writes UTF-8, the program's own codec, so
@@ -37,7 +38,8 @@ bool isParagraphBreak(QChar c);
 } // namespace UnicodeText
 
 // Decodes a device's text, piece by piece, in the codec that
-// UnicodeText::codecForReading chooses. No piece ends between the halves of
+// UnicodeText::codecForReading chooses (given the codec of text without a
+// byte-order mark, when that is not UTF-8). No piece ends between the halves of
 // a surrogate pair or of a CR LF pair. The bytes of a character that the
 // end of the file cuts off become U+FFFD, as the codecs do with invalid
 // UTF-8; a NUL stays, for the readers to tell binary content by, and so do
@@ -45,7 +47,7 @@ bool isParagraphBreak(QChar c);
 class UnicodeTextReader
 {
 public:
-    UnicodeTextReader(QIODevice *device, QByteArray *encoding);
+    UnicodeTextReader(QIODevice *device, QByteArray *encoding, QTextCodec *unmarked = nullptr);
     ~UnicodeTextReader();
 
     // True at the end of the device, and once the device could not be read
