@@ -146,6 +146,7 @@ private slots:
     void clipboardHtmlIsBounded();
     void convertsDocumentInPlace_data();
     void convertsDocumentInPlace();
+    void digitsFollowTheSettingOfEachConversion();
     void eachWordKeepsItsFormat();
     void imagesAndParagraphsSurvive();
     void listsAndTablesSurvive();
@@ -260,6 +261,20 @@ void TestYvWorker::convertsDocumentInPlace()
     QCOMPARE(done.first().first().value<QTextDocument *>(), &document);
     QCOMPARE(NudiDocuments::blockTexts(document), blocks);
     SharedSettings::setEnglishNumerals(false);
+}
+
+// The setting is read when a conversion starts: a worker converting twice
+// follows a change made between the two.
+void TestYvWorker::digitsFollowTheSettingOfEachConversion()
+{
+    yvWorker worker;
+    for (const bool englishNumerals : { false, true, false }) {
+        SharedSettings::setEnglishNumerals(englishNumerals);
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("1990 ") + nudiKa);
+        worker.convertANSI2Unicode(&document);
+        QCOMPARE(document.toPlainText(), (englishNumerals ? QStringLiteral("1990 ") : QStringLiteral("೧೯೯೦ ")) + ka);
+    }
 }
 
 void TestYvWorker::eachWordKeepsItsFormat()
