@@ -11,17 +11,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextList>
 #include <QTextTable>
 #include <QtTest>
-
-#include <functional>
 
 #include <sys/stat.h>
 
@@ -52,8 +48,10 @@ QByteArray lasting(const QByteArray &bytes)
     if (!package.open(&buffer))
         return QByteArray("broken package");
     QByteArray entries;
-    for (const QString &name : package.entryNames())
-        entries += name.toUtf8() + '\0' + QByteArray::number(package.entry(name).size()) + '\0' + package.entry(name);
+    for (const QString &name : package.entryNames()) {
+        const QByteArray entry = package.entry(name);
+        entries += name.toUtf8() + '\0' + QByteArray::number(entry.size()) + '\0' + entry;
+    }
     return entries;
 }
 
@@ -94,8 +92,8 @@ QString differenceBetween(QTextDocument &expected, QTextDocument &actual)
     return QString();
 }
 
-// Hand-picked documents the walk must convert as the word-by-word walk
-// does, by name.
+// Hand-picked documents, by name, that the conversion must treat as the
+// word-by-word walk did.
 void buildFixture(QTextDocument *document, const QString &name)
 {
     QTextCursor cursor(document);
