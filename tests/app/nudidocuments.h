@@ -47,17 +47,18 @@ inline QStringList blockTexts(const QTextDocument &document)
 }
 
 // Writes the document in the format the writer kind names: "txt",
-// "txt-utf16", "rtf", "html", "odt", "fodt", "docx"; or its plain text bare,
-// without byte-order mark, as editors of other systems save it:
-// "txt-windows" (the Western code page, lines ended by CR LF) and
-// "txt-utf8". False when the writer failed.
+// "txt-utf16", "rtf", "html", "odt", "fodt", "docx"; or the text of its
+// paragraphs bare, without byte-order mark, as editors of other systems save
+// it, line separators and no-break spaces as they are: "txt-windows" (the
+// Western code page, lines ended by CR LF) and "txt-utf8". False when the
+// writer failed.
 inline bool write(const QString &path, const QString &kind, QTextDocument *document)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (kind == QLatin1String("txt-windows") || kind == QLatin1String("txt-utf8")) {
-        const QString text = document->toPlainText();
+        const QString text = blockTexts(*document).join(QLatin1Char('\n'));
         const QByteArray bytes = kind == QLatin1String("txt-utf8")
                 ? text.toUtf8()
                 : QTextCodec::codecForName("Windows-1252")->fromUnicode(QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")));

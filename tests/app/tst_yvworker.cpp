@@ -483,7 +483,7 @@ void TestYvWorker::convertsFiles()
 }
 
 // Every format the converter writes comes out as the word-by-word walk
-// wrote it, for a document drawn at random.
+// wrote it, for documents drawn at random.
 void TestYvWorker::filesMatchTheWordByWordWalk_data()
 {
     QTest::addColumn<QString>("kind");
@@ -505,21 +505,24 @@ void TestYvWorker::filesMatchTheWordByWordWalk()
     QFETCH(QString, kind);
     QFETCH(QString, name);
 
-    QTemporaryDir dir;
-    const QString input = dir.filePath(name);
-    QTextDocument document;
-    NudiDocuments::buildRandom(&document, 7);
-    QVERIFY(NudiDocuments::write(input, kind, &document));
+    for (const quint32 seed : { 7, 19, 23 }) {
+        QTemporaryDir dir;
+        const QString input = dir.filePath(name);
+        QTextDocument document;
+        NudiDocuments::buildRandom(&document, seed);
+        QVERIFY(NudiDocuments::write(input, kind, &document));
 
-    yvWorker worker;
-    QSignalSpy completed(&worker, &yvWorker::fileCompleted);
-    worker.convertANSI2UnicodeFile(input, dir.path());
-    QCOMPARE(completed.count(), 1);
-    QFile output(completed.first().first().toString());
-    QVERIFY(output.open(QIODevice::ReadOnly));
-    const QByteArray converted = output.readAll();
-    QVERIFY(converted.size() > 100);
-    QVERIFY(lasting(converted) == lasting(WordByWordConversion::convertFile(input)));
+        yvWorker worker;
+        QSignalSpy completed(&worker, &yvWorker::fileCompleted);
+        worker.convertANSI2UnicodeFile(input, dir.path());
+        QCOMPARE(completed.count(), 1);
+        QFile output(completed.first().first().toString());
+        QVERIFY(output.open(QIODevice::ReadOnly));
+        const QByteArray converted = output.readAll();
+        QVERIFY(converted.size() > 100);
+        QVERIFY2(lasting(converted) == lasting(WordByWordConversion::convertFile(input)),
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 void TestYvWorker::failedFilesLeaveNothing_data()

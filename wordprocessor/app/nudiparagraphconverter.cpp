@@ -50,21 +50,13 @@ const Latin1Kinds &latin1Kinds()
 
 NudiParagraphConverter::NudiParagraphConverter() = default;
 
-void NudiParagraphConverter::convert(const QTextBlock &block, QTextCursor &cursor)
+// Calls runFound(start, end) for each run of the text, in order.
+template<typename RunFound>
+void NudiParagraphConverter::forEachRun(QStringView text, RunFound runFound)
 {
-    const QString paragraph = block.text();
-    if (paragraph.isEmpty())
-        return;
-    readStretches(block);
-    m_replacement.resize(0);
-    m_pieces.clear();
-
-    const QStringView text(paragraph);
-    const int size = int(text.size());
     const CharKind *latin1 = latin1Kinds().kinds;
     const auto kindOf = [latin1](QChar c) { return c.unicode() < 256 ? latin1[c.unicode()] : kindOfAny(c); };
-    int from = -1;
-    int to = -1;
+    const int size = int(text.size());
     int start = 0;
     while (start < size) {
         const CharKind kind = kindOf(text[start]);
@@ -75,23 +67,56 @@ void NudiParagraphConverter::convert(const QTextBlock &block, QTextCursor &curso
         int end = start + 1;
         while (end < size && kindOf(text[end]) == kind)
             ++end;
-        const QStringView run = text.mid(start, end - start);
-        m_phonetic.resize(0);
-        m_nudiToAnsi.appendConvertedWord(run, m_phonetic);
-        m_converted.resize(0);
-        m_ansiToUnicode.appendConvertedWord(m_phonetic, m_converted);
-        if (QStringView(m_converted) != run) {
-            if (from < 0)
-                from = start;
-            else
-                addKept(text, to, start);
-            add(m_converted, stretchAt(start));
-            to = end;
-        }
+        runFound(start, end);
         start = end;
     }
+}
+
+void NudiParagraphConverter::appendConvertedRun(QStringView run, QString &out)
+{
+    m_phonetic.resize(0);
+    m_nudiToAnsi.appendConvertedWord(run, m_phonetic);
+    m_ansiToUnicode.appendConvertedWord(m_phonetic, out);
+}
+
+void NudiParagraphConverter::convert(const QTextBlock &block, QTextCursor &cursor)
+{
+    const QString paragraph = block.text();
+    if (paragraph.isEmpty())
+        return;
+    readStretches(block);
+    m_replacement.resize(0);
+    m_pieces.clear();
+
+    const QStringView text(paragraph);
+    int from = -1;
+    int to = -1;
+    forEachRun(text, [&](int start, int end) {
+        const QStringView run = text.mid(start, end - start);
+        m_converted.resize(0);
+        appendConvertedRun(run, m_converted);
+        if (QStringView(m_converted) == run)
+            return;
+        if (from < 0)
+            from = start;
+        else
+            addKept(text, to, start);
+        add(m_converted, stretchAt(start));
+        to = end;
+    });
     if (from >= 0)
         replace(cursor, block.position() + from, block.position() + to);
+}
+
+void NudiParagraphConverter::appendConverted(QStringView paragraph, QString &out)
+{
+    int done = 0;
+    forEachRun(paragraph, [&](int start, int end) {
+        out.append(paragraph.data() + done, start - done);
+        appendConvertedRun(paragraph.mid(start, end - start), out);
+        done = end;
+    });
+    out.append(paragraph.data() + done, int(paragraph.size()) - done);
 }
 
 void NudiParagraphConverter::readStretches(const QTextBlock &block)

@@ -35,6 +35,8 @@ public:
     // Converts the paragraph through the cursor, which must be on its
     // document; the cursor is left somewhere in the paragraph.
     void convert(const QTextBlock &block, QTextCursor &cursor);
+    // Appends the text of a paragraph as convert() would leave it.
+    void appendConverted(QStringView paragraph, QString &out);
 
 private:
     // A stretch of the paragraph in one format, as its fragments are.
@@ -54,6 +56,9 @@ private:
         QTextCharFormat format;
     };
 
+    template<typename RunFound>
+    void forEachRun(QStringView text, RunFound runFound);
+    void appendConvertedRun(QStringView run, QString &out);
     void readStretches(const QTextBlock &block);
     const Stretch &stretchAt(int position) const;
     void add(QStringView text, const Stretch &stretch);

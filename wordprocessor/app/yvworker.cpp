@@ -10,6 +10,7 @@
 #include "formats/listdocument.h"
 #include "formats/html_writer.h"
 #include "formats/odtwriter.h"
+#include "formats/plaintextreading.h"
 #include "formats/resourcedocument.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtreader.h"
@@ -38,13 +39,12 @@ bool looksLikeHtml(const QString &text)
 }
 
 // Writes in the reader's format; an OpenDocument text read from one flat
-// XML file is written flat again, as its name promises.
+// XML file is written flat again, as its name promises. A text is written
+// as convertedPlainText gives it.
 bool writeDocument(QIODevice *device, QTextDocument *document, const FormatReader &reader, bool zipped,
                    const QString &suffix)
 {
     switch (reader.type()) {
-    case FormatReader::TxtType:
-        return TxtWriter(reader.encoding).write(device, document);
     case FormatReader::RtfType:
         return RtfWriter(reader.encoding).write(device, document);
     case FormatReader::OdtType: {
@@ -62,6 +62,24 @@ bool writeDocument(QIODevice *device, QTextDocument *document, const FormatReade
     default:
         return false;
     }
+}
+
+// The plain text of the document converted, as QTextDocument::toPlainText
+// would give it, without a change to the document.
+QString convertedPlainText(const QTextDocument &document)
+{
+    NudiParagraphConverter converter;
+    QString text;
+    text.reserve(document.characterCount());
+    QString paragraph;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            text += QLatin1Char('\n');
+        paragraph.resize(0);
+        converter.appendConverted(block.text(), paragraph);
+        PlainTextReading::appendParagraph(text, paragraph);
+    }
+    return text;
 }
 
 // Whether the text has no byte-order mark and is no valid UTF-8: Nudi text
@@ -147,13 +165,20 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
     if (!reader->errorText.isEmpty() || DocumentCapacity::isHeldBack(&document))
         return QString();
 
-    convertDocument(&document);
-
     const QString outputPath = QStringLiteral("%1/Unicode-%2").arg(dstFolder, QFileInfo(filename).fileName());
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly))
         return QString();
-    if (!writeDocument(&output, &document, *reader, zipped, QFileInfo(outputPath).suffix()) || !Platform::flushFileBuffers(output)) {
+    bool written;
+    if (reader->type() == FormatReader::TxtType) {
+        // A text's copy holds its plain text and nothing else: the
+        // paragraphs are converted as text, and the document is not edited.
+        written = TxtWriter(reader->encoding).writeText(&output, convertedPlainText(document));
+    } else {
+        convertDocument(&document);
+        written = writeDocument(&output, &document, *reader, zipped, QFileInfo(outputPath).suffix());
+    }
+    if (!written || !Platform::flushFileBuffers(output)) {
         output.cancelWriting();
         return QString();
     }
