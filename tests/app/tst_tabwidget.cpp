@@ -11,14 +11,17 @@
 #include "modalanswerer.h"
 #include "testmain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -96,8 +99,11 @@ private Q_SLOTS:
     void opensByFormat_data();
     void opensByFormat();
     void unreadableFileTellsAndMakesNoTab();
-    void fileNamedTwiceOpensTwice();
+    void fileOpenAlreadyShowsItsTab_data();
+    void fileOpenAlreadyShowsItsTab();
     void fileNamedInBytesThatAreNoUtf8OpensAndSaves();
+    void textThatIsNoUtf8IsReadAsWindowsText_data();
+    void textThatIsNoUtf8IsReadAsWindowsText();
     void pathsComparedWithCase();
     void recentFilesRestoredInOrder();
     void appendedDocumentGoesIntoTheEditorsOwn();
@@ -255,12 +261,56 @@ void tst_TabWidget::unreadableFileTellsAndMakesNoTab()
     QCOMPARE(tabs()->count(), 0);
 }
 
-void tst_TabWidget::fileNamedTwiceOpensTwice()
+void tst_TabWidget::fileOpenAlreadyShowsItsTab_data()
 {
-    const QString path = writeFile(QStringLiteral("twice.txt"), "x");
-    m_window->handleArguments({QStringLiteral("yavo-pad"), path, path});
+    QTest::addColumn<QString>("way");
+    // The second name of docs/notes.txt; relative to the current folder
+    // (the sandbox) when it starts with "./", else below the sandbox.
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the same name twice on the command line") << "command line" << "docs/notes.txt";
+    QTest::newRow("a relative name") << "command line" << "./docs/notes.txt";
+    QTest::newRow("a name through . and ..") << "command line" << "./docs/./../docs/notes.txt";
+    QTest::newRow("a symbolic link") << "command line" << "link.txt";
+    QTest::newRow("a hard link") << "command line" << "hard.txt";
+    QTest::newRow("a linked folder") << "command line" << "docslink/notes.txt";
+    QTest::newRow("the Open dialog, a symbolic link") << "open dialog" << "link.txt";
+    QTest::newRow("the recent files, a hard link") << "recent files" << "hard.txt";
+}
+
+// Two tabs of one file would each write over what the other saved, neither
+// knowing: the file asked for again, by any way and any name of it, shows
+// the tab that holds it.
+void tst_TabWidget::fileOpenAlreadyShowsItsTab()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, name);
+    const QString root = m_sandbox->root();
+    const QString path = writeFile(QStringLiteral("notes.txt"), "notes");
+    const QString other = writeFile(QStringLiteral("other.txt"), "other");
+    QVERIFY(QFile::link(path, root + QStringLiteral("/link.txt")));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(root + QStringLiteral("/hard.txt")).constData()), 0);
+    QVERIFY(QFile::link(root + QStringLiteral("/docs"), root + QStringLiteral("/docslink")));
+    QVERIFY(QDir::setCurrent(root));
+    const QString second = name.startsWith(QLatin1String("./")) ? name : root + QLatin1Char('/') + name;
+
+    QStringList args{QStringLiteral("yavo-pad"), path, other};
+    if (way == QLatin1String("command line"))
+        args << second;
+    m_window->handleArguments(args);
+    ModalAnswerer answerer;
+    if (way == QLatin1String("open dialog")) {
+        answerer.expectFileDialog(QStringLiteral("Open File..."), second);
+        m_window->ui()->actionOpen->trigger();
+    } else if (way == QLatin1String("recent files")) {
+        QAction entry(second);
+        entry.setData(second);
+        tabs()->slotRecentFilesMenuTriggered(&entry);
+    }
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure() + answerer.seen().join(QLatin1Char(';'))));
     QCOMPARE(tabs()->count(), 2);
-    QCOMPARE(tabs()->editorAtIndex(1)->fileName(), path);
+    QCOMPARE(tabs()->currentIndex(), 0);
+    QCOMPARE(tabs()->currentEditor()->fileName(), path);
 }
 
 // A file name is bytes, UTF-8 or not: the program decodes its command line
@@ -295,6 +345,67 @@ void tst_TabWidget::fileNamedInBytesThatAreNoUtf8OpensAndSaves()
     QVERIFY2(file.readAll().contains("more latin one"), "the file of those bytes was not saved");
 }
 
+// Text without a byte-order mark that is no UTF-8, wherever that shows, is
+// read as Windows-1252 by every road a file takes into a tab, and the status
+// bar says so. Saved, it is written in the editor's encoding, its
+// characters kept.
+void tst_TabWidget::textThatIsNoUtf8IsReadAsWindowsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("windows");
+
+    const QString cafe = QString::fromUtf8("café naïve ½\n");
+    const QByteArray far = QByteArray("aaaa\n").repeated(20000);
+    QTest::newRow("text") << "notes.txt" << QByteArray("caf\xE9 na\xEFve \xBD\n") << cafe << true;
+    QTest::newRow("undefined bytes") << "bytes.txt" << QByteArray("\x81\x8D\x8F\x90\x9D\n")
+                                     << QStringLiteral(u"\u0081\u008D\u008F\u0090\u009D\n") << true;
+    QTest::newRow("UTF-8, then no UTF-8 far on")
+            << "mixed.txt" << QString::fromUtf8("ಕ\n").toUtf8() + far + "\xE9\n"
+            << QString::fromUtf8("\xC3\xA0\xC2\xB2\xE2\x80\xA2\n") + QString::fromLatin1(far) + QString::fromUtf8("é\n") << true;
+    QTest::newRow("nudi read as text") << "old.nudi" << QByteArray("caf\xE9 na\xEFve \xBD\n") << cafe << true;
+    QTest::newRow("HTML") << "page.html" << QByteArray("<p>caf\xE9 na\xEFve \xBD</p>") << QString::fromUtf8("café naïve ½")
+                          << true;
+    QTest::newRow("UTF-8 text as it was") << "utf8.txt" << QString::fromUtf8("café ಕ\n").toUtf8()
+                                          << QString::fromUtf8("café ಕ\n") << false;
+}
+
+void tst_TabWidget::textThatIsNoUtf8IsReadAsWindowsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, windows);
+
+    const QString path = writeFile(name, bytes);
+    tabs()->openFile(path);
+    QCOMPARE(tabs()->count(), 1);
+    UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QCOMPARE(editor->toPlainText(), text);
+    QStringList notes;
+    for (const QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1String("Windows-1252")))
+            notes << label->text();
+    }
+    QCOMPARE(notes, windows ? QStringList{ name + QStringLiteral(" is not UTF-8 and was read as Windows-1252; "
+                                                                 "saving writes it in UTF-8.") }
+                            : QStringList());
+    if (!name.endsWith(QLatin1String(".txt")))
+        return;
+    // Read anew from the start, the text shows in the colours of plain text.
+    const QTextCharFormat format = editor->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(format.foreground().color(), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(format.background().color(), QApplication::palette().color(QPalette::Base));
+
+    QTextCursor(editor->document()).insertText(QStringLiteral("new "));
+    m_window->ui()->actionSave->trigger();
+    QTRY_VERIFY(!editor->document()->isModified());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), "\xEF\xBB\xBF" + (QStringLiteral("new ") + text).toUtf8());
+}
+
 void tst_TabWidget::pathsComparedWithCase()
 {
     const QString lower = writeFile(QStringLiteral("a.txt"), "lower");
@@ -309,6 +420,16 @@ void tst_TabWidget::pathsComparedWithCase()
     QCOMPARE(tabs()->count(), 2);
     QCOMPARE(tabs()->editorAtIndex(1)->fileName(), upper);
     QCOMPARE(tabs()->editorAtIndex(1)->toPlainText(), QStringLiteral("upper\n"));
+    // ".." after a link to a folder goes up from where the link leads, as
+    // the system reads the name.
+    const QString elsewhere = m_sandbox->writeFile(QStringLiteral("elsewhere/a.txt"), "elsewhere");
+    QVERIFY(QDir().mkpath(m_sandbox->root() + QStringLiteral("/elsewhere/deep")));
+    QVERIFY(QFile::link(m_sandbox->root() + QStringLiteral("/elsewhere/deep"),
+                        m_sandbox->root() + QStringLiteral("/docs/deeplink")));
+    tabs()->openFile(QStringLiteral("docs/deeplink/../a.txt"));
+    QCOMPARE(tabs()->count(), 3);
+    QCOMPARE(tabs()->currentEditor()->fileName(), elsewhere);
+    QCOMPARE(tabs()->currentEditor()->toPlainText(), QStringLiteral("elsewhere\n"));
 }
 
 void tst_TabWidget::recentFilesRestoredInOrder()

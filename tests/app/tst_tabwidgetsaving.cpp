@@ -44,6 +44,8 @@ private Q_SLOTS:
     void cancelledSaveDialogChangesNothing();
     void unmodifiedFileIsNotWrittenButWatchedAndRecent();
     void savedFileRenamesTheTab();
+    void encodingEntriesWriteWhatTheyName_data();
+    void encodingEntriesWriteWhatTheyName();
     void newDocumentIsSavedInTheWorkingFolder();
     void exitAnswers_data();
     void exitAnswers();
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void failedReloadKeepsTheTextUnsaved();
     void deletedFileOffersToKeepTheText_data();
     void deletedFileOffersToKeepTheText();
+    void fileBackWhileAskedIsAskedAboutAsAChange_data();
+    void fileBackWhileAskedIsAskedAboutAsAChange();
     void quickBytesFileRebuildsTheToolbar();
     void sortLines_data();
     void sortLines();
@@ -69,6 +73,8 @@ private Q_SLOTS:
     void nameWithoutSuffixTakesThatOfTheFileType();
     void replacingTheFileOfTheSuffixedNameAsks_data();
     void replacingTheFileOfTheSuffixedNameAsks();
+    void savingOntoAFileAnotherTabHoldsIsRefused_data();
+    void savingOntoAFileAnotherTabHoldsIsRefused();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -206,6 +212,45 @@ void tst_TabWidgetSaving::savedFileRenamesTheTab()
     QCOMPARE(tabs()->tabBar()->tabTextColor(0), QColor(Qt::black));
 }
 
+// Each entry of the Encoding menu, chosen there, has a text file saved in
+// the encoding its label names; the settings keep the entry's position.
+void tst_TabWidgetSaving::encodingEntriesWriteWhatTheyName_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // U+0C95 after the byte-order mark; UTF-16 and UTF-32 without an order
+    // in their names are written as this machine orders its bytes.
+    QTest::newRow("UTF-8") << "actionUTF_8" << 1 << QByteArray::fromHex("EFBBBF E0B295");
+    QTest::newRow("UTF-16") << "actionUTF_16" << 2 << QByteArray::fromHex("FFFE 950C");
+    QTest::newRow("UTF-16BE") << "actionUTF_16BE" << 3 << QByteArray::fromHex("FEFF 0C95");
+    QTest::newRow("UTF-32") << "actionUTF_32" << 4 << QByteArray::fromHex("FFFE0000 950C0000");
+    QTest::newRow("UTF-32BE") << "actionUTF_32BE" << 5 << QByteArray::fromHex("0000FEFF 00000C95");
+}
+
+void tst_TabWidgetSaving::encodingEntriesWriteWhatTheyName()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, position);
+    QFETCH(QByteArray, bytes);
+
+    const QString path = writeFile(QStringLiteral("ka.txt"), "old\n");
+    tabs()->openFile(path);
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    editor->clear();
+    QTextCursor(editor->document()).insertText(QStringLiteral(u"\u0C95"));
+    QMenu *menu = m_window->ui()->menuEncoding;
+    QAction *action = m_window->findChild<QAction *>(entry);
+    QVERIFY(action);
+    QCOMPARE(menu->actions().indexOf(action), position);
+    action->trigger();
+    QCOMPARE(tabs()->textEncodingIndex(), position);
+    m_window->ui()->actionSave->trigger();
+    QTRY_VERIFY(!editor->document()->isModified());
+    QCOMPARE(contents(path).toHex(' '), bytes.toHex(' '));
+}
+
 void tst_TabWidgetSaving::exitAnswers_data()
 {
     QTest::addColumn<QList<int>>("answers");
@@ -300,14 +345,6 @@ void tst_TabWidgetSaving::closingTabs()
     QVERIFY(tabs()->slotTabCloseRequested(1));
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     QCOMPARE(tabs()->count(), 1);
-
-    // A file open twice stays watched while one of its tabs is open.
-    tabs()->openFile(path);
-    tabs()->openFile(path);
-    QVERIFY(tabs()->slotTabCloseRequested(2));
-    answerer.expectMessageBox(QStringLiteral("Reload "), QString(), QMessageBox::No);
-    replaceByRename(path, "changed\n");
-    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
 }
 
 void tst_TabWidgetSaving::modifiedMarkGoesToTheChangedTab()
@@ -482,24 +519,41 @@ void tst_TabWidgetSaving::failedReloadKeepsTheTextUnsaved()
 void tst_TabWidgetSaving::deletedFileOffersToKeepTheText_data()
 {
     QTest::addColumn<bool>("moved");
-    QTest::addColumn<int>("answer");   // a button, or 0 for Escape
-    QTest::newRow("deleted, kept") << false << int(QMessageBox::Yes);
-    QTest::newRow("moved, kept") << true << int(QMessageBox::Yes);
-    QTest::newRow("deleted, Escape keeps") << false << 0;
-    QTest::newRow("deleted, tab closed") << false << int(QMessageBox::No);
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("answer");       // a button, or 0 for Escape
+    QTest::addColumn<int>("saveAnswer");   // to the save question; 0 for none asked
+    QTest::newRow("deleted, kept") << false << false << int(QMessageBox::Yes) << 0;
+    QTest::newRow("moved, kept") << true << false << int(QMessageBox::Yes) << 0;
+    QTest::newRow("deleted, Escape keeps") << false << false << 0 << 0;
+    QTest::newRow("deleted, tab closed") << false << false << int(QMessageBox::No) << 0;
+    QTest::newRow("typed, deleted, kept") << false << true << int(QMessageBox::Yes) << 0;
+    QTest::newRow("typed, deleted, closed and saved") << false << true << int(QMessageBox::No)
+                                                      << int(QMessageBox::Yes);
+    QTest::newRow("typed, moved, closed and saved") << true << true << int(QMessageBox::No)
+                                                    << int(QMessageBox::Yes);
+    QTest::newRow("typed, deleted, closed unsaved") << false << true << int(QMessageBox::No)
+                                                    << int(QMessageBox::No);
+    QTest::newRow("typed, deleted, close cancelled") << false << true << int(QMessageBox::No)
+                                                     << int(QMessageBox::Cancel);
 }
 
 // A file gone from under its tab: the tab's text is the only copy left. Kept,
-// it stays marked unsaved, and a plain Save writes the file again.
+// it stays marked unsaved, and a plain Save writes the file again; typing
+// not saved goes only with the usual save question.
 void tst_TabWidgetSaving::deletedFileOffersToKeepTheText()
 {
     QFETCH(bool, moved);
+    QFETCH(bool, typed);
     QFETCH(int, answer);
+    QFETCH(int, saveAnswer);
     const QString other = writeFile(QStringLiteral("other.txt"), "other\n");
     const QString path = writeFile(QStringLiteral("kept.txt"), "kept\n");
     tabs()->openFile(path);
     tabs()->openFile(other);
     UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    if (typed)
+        QTextCursor(editor->document()).insertText(QStringLiteral("typed "));
+    const QString text = typed ? QStringLiteral("typed kept\n") : QStringLiteral("kept\n");
     const int before = tabs()->count();
 
     ModalAnswerer answerer;
@@ -511,6 +565,9 @@ void tst_TabWidgetSaving::deletedFileOffersToKeepTheText()
         else
             box->button(QMessageBox::StandardButton(answer))->click();
     });
+    if (saveAnswer != 0)
+        answerer.expectMessageBox(QStringLiteral("Save file..."), QStringLiteral("Unsaved changes. Do you want to save?"),
+                                  QMessageBox::StandardButton(saveAnswer));
     if (moved)
         QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
     else
@@ -521,21 +578,67 @@ void tst_TabWidgetSaving::deletedFileOffersToKeepTheText()
              qPrintable(answerer.seen().join('\n')));
     QVERIFY(defaultIsYes);
 
-    if (answer == QMessageBox::No) {
+    if (answer == QMessageBox::No && saveAnswer != QMessageBox::Cancel) {
         QTRY_COMPARE(tabs()->count(), before - 1);
         QCOMPARE(tabs()->tabIndexOfOpenFilename(path), -1);
+        QCOMPARE(contents(path), saveAnswer == QMessageBox::Yes ? QByteArray("\xEF\xBB\xBF") + text.toUtf8()
+                                                                : QByteArray("<missing>"));
         return;
     }
     QCOMPARE(tabs()->count(), before);
     QCOMPARE(tabs()->currentEditor(), editor);
-    QCOMPARE(editor->toPlainText(), QStringLiteral("kept\n"));
+    QCOMPARE(editor->toPlainText(), text);
     QVERIFY(editor->document()->isModified());
     QCOMPARE(tabs()->tabBar()->tabTextColor(0), QColor(Qt::red));
     // Saved where it was, without a file dialog.
     QVERIFY(tabs()->slotSave());
     QVERIFY2(answerer.isDone(), qPrintable(answerer.seen().join('\n')));
-    QCOMPARE(contents(path), QByteArray("\xEF\xBB\xBFkept\n"));
+    QCOMPARE(contents(path), QByteArray("\xEF\xBB\xBF") + text.toUtf8());
     QVERIFY(!editor->document()->isModified());
+}
+
+void tst_TabWidgetSaving::fileBackWhileAskedIsAskedAboutAsAChange_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("answer");   // a button, or 0 for Escape
+    QTest::newRow("kept") << false << int(QMessageBox::Yes);
+    QTest::newRow("typed, Escape keeps") << true << 0;
+}
+
+// Another program puts a file there again while the question about the
+// gone one is open: that file is not what the tab shows. Kept, the tab asks
+// about it as about any change, and watches it again.
+void tst_TabWidgetSaving::fileBackWhileAskedIsAskedAboutAsAChange()
+{
+    QFETCH(bool, typed);
+    QFETCH(int, answer);
+    const QString path = writeFile(QStringLiteral("back.txt"), "old\n");
+    tabs()->openFile(path);
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    if (typed)
+        QTextCursor(editor->document()).insertText(QStringLiteral("typed "));
+
+    ModalAnswerer answerer;
+    answerer.expectDialog<QMessageBox>(QStringLiteral("File deleted or moved"), [path, answer](QMessageBox *box) {
+        replaceByRename(path, "back\n");
+        if (answer == 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    answerer.expectMessageBox(QStringLiteral("Reload "), QString(), QMessageBox::No);
+    QVERIFY(QFile::remove(path));
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure() + answerer.seen().join('\n')));
+    QVERIFY2(answerer.seen().value(1).contains(QStringLiteral("File has been modified by another program")),
+             qPrintable(answerer.seen().join('\n')));
+    QCOMPARE(answerer.seen().value(1).contains(QStringLiteral("The changes you have not saved will be lost.")), typed);
+    QCOMPARE(tabs()->currentEditor(), editor);
+    QCOMPARE(editor->document()->isModified(), typed);
+
+    answerer.expectMessageBox(QStringLiteral("Reload "), QString(), QMessageBox::Yes);
+    replaceByRename(path, "again\n");
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure() + answerer.seen().join('\n')));
+    QTRY_COMPARE(editor->toPlainText(), QStringLiteral("again\n"));
 }
 
 void tst_TabWidgetSaving::quickBytesFileRebuildsTheToolbar()
@@ -671,19 +774,76 @@ void tst_TabWidgetSaving::documentBroughtPastABudgetIsSavedAndOpensAgain()
     QVERIFY(contents(path) != QByteArray("the old file"));
     QVERIFY(!editor->document()->isModified());
 
+    // Open again in a tab of its own, once its first tab is closed.
+    const QPointer<UnicodeKaEditor> first = editor;
+    QVERIFY(tabs()->slotTabCloseRequested(tabs()->indexOf(editor->parentWidget())));
     ModalAnswerer answerer;
     if (!cut.isEmpty())
         answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
     tabs()->openFile(path);
     QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
     UnicodeKaEditor *again = tabs()->editorAtIndex(tabs()->count() - 1);
-    QVERIFY(again != editor);
+    QVERIFY(again && again != first);
     if (cut.isEmpty()) {
         QCOMPARE(again->toPlainText().size(), saved.size());
         QVERIFY(again->toPlainText() == saved);
     } else {
         QVERIFY2(answerer.seen().value(0).contains(cut), qPrintable(answerer.seen().value(0)));
     }
+}
+
+void tst_TabWidgetSaving::savingOntoAFileAnotherTabHoldsIsRefused_data()
+{
+    QTest::addColumn<bool>("untitled");   // the tab saved; else a file's
+    QTest::addColumn<QString>("name");    // chosen in the save dialog, below docs/
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("save as, the other tab's file") << false << "held.txt" << true;
+    QTest::newRow("save as, a link to it") << false << "link.txt" << true;
+    QTest::newRow("save of an untitled tab, the other tab's file") << true << "held.txt" << true;
+    QTest::newRow("save as, the tab's own file") << false << "mine.txt" << false;
+}
+
+// Saved onto the file that another tab holds, a tab would write over what
+// that one shows and saves, neither knowing: nothing is written, the user
+// is told why, and the tab keeps its name and its unsaved text.
+void tst_TabWidgetSaving::savingOntoAFileAnotherTabHoldsIsRefused()
+{
+    QFETCH(bool, untitled);
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    const QString held = writeFile(QStringLiteral("held.txt"), "held\n");
+    QVERIFY(QFile::link(held, m_sandbox->root() + QStringLiteral("/docs/link.txt")));
+    tabs()->openFile(held);
+    const QString mine = writeFile(QStringLiteral("mine.txt"), "mine\n");
+    if (untitled)
+        tabs()->slotNew();
+    else
+        tabs()->openFile(mine);
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    const QString before = editor->fileName();
+    editor->insertPlainText(QStringLiteral("typed "));
+    const QString target = m_sandbox->root() + QStringLiteral("/docs/") + name;
+
+    ModalAnswerer answerer;
+    const QString title = untitled ? QStringLiteral("Save File...") : QStringLiteral("Save File As");
+    answerer.expectFileDialog(title, target);
+    answerer.expectMessageBox(title, QString(), QMessageBox::Yes);   // replace the file there
+    if (refused)
+        answerer.expectMessageBox(QString(), QStringLiteral("%1 is open in another tab: save it there, or close that "
+                                                            "tab first.\n\nNothing was written.")
+                                                     .arg(target),
+                                  QMessageBox::Ok);
+    if (untitled)
+        QCOMPARE(tabs()->slotSave(), !refused);
+    else
+        tabs()->slotSaveAs();
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure() + answerer.seen().join('\n')));
+    QCOMPARE(tabs()->count(), 2);
+    QCOMPARE(contents(held), QByteArray("held\n"));
+    QCOMPARE(editor->fileName(), refused ? before : mine);
+    QCOMPARE(editor->document()->isModified(), refused);
+    if (!refused)
+        QCOMPARE(contents(mine), QByteArray("\xEF\xBB\xBFtyped mine\n"));
 }
 
 YAVO_TEST_MAIN(tst_TabWidgetSaving)

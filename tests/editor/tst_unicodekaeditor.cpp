@@ -170,6 +170,7 @@ public:
         return closesPanel;
     }
     QWidget *mainWindow() const override { return nullptr; }
+    bool isFileOpenElsewhere(const QString &, const QWidget *) override { return false; }
 
     bool closesPanel = false;
     int escapes = 0;
@@ -735,7 +736,8 @@ void TestUnicodeKaEditor::imageDataIsAcceptedButInsertsNothing()
 
 // Pasted HTML gets the bounds of an HTML file: tables nested in tables
 // beyond eight levels are flattened (Qt's layout took minutes), and markup
-// too large to import comes in as its plain text.
+// too large to import comes in as its plain text. It is read as a file is:
+// the text after a link in the body stays.
 void TestUnicodeKaEditor::pastedHtmlIsBounded_data()
 {
     QTest::addColumn<QString>("format");
@@ -753,6 +755,9 @@ void TestUnicodeKaEditor::pastedHtmlIsBounded_data()
     const QByteArray large = "<body style=\"font-size:72pt\">";
     QTest::newRow("large paragraphs") << "text/html" << large + QByteArray("<p>x").repeated(1000) << 0
                                       << QStringLiteral("x\n").repeated(1000).trimmed();
+    QTest::newRow("a link in the body") << "text/html"
+                                        << QByteArray("<p>before</p><link rel=\"stylesheet\" href=\"s.css\"><p>after</p>")
+                                        << 0 << "before\nafter";
 }
 
 void TestUnicodeKaEditor::pastedHtmlIsBounded()

@@ -9,8 +9,10 @@
 #include "formats/private/zippackage_p.h"
 #include "utils/utils.h"
 
+#include "documentpictures.h"
 #include "filesizelimit.h"
 #include "modalanswerer.h"
+#include "officetestutil.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -43,6 +45,7 @@ private slots:
     void savesByTheSuffix_data();
     void savesByTheSuffix();
     void odtKeepsIndicFormatsAndTables();
+    void docxKeepsTablesAndPictures();
     void textStartsWithTheByteOrderMark_data();
     void textStartsWithTheByteOrderMark();
     void failedSaveKeepsTheOldFileAndTheChanges_data();
@@ -343,6 +346,69 @@ void TestUnicodeKaEditorFiles::odtKeepsIndicFormatsAndTables()
     QCOMPARE(first.next().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(first.next().position() + first.next().length(), cell.lastPosition() + 1);
     QCOMPARE(document.findBlock(back->cellAt(1, 0).firstPosition()).text(), QStringLiteral("x"));
+}
+
+// Amid paragraphs enough for the save to read them in many slices on the
+// window's thread and pack them on the job's: tables with spans and a
+// nested one, pictures held as an image (as Insert Picture holds them) and
+// as a pixmap (as the pictures of HTML are held), in the text and in a
+// cell. The file is what the writer makes of the document, and opens again
+// with all of them.
+void TestUnicodeKaEditorFiles::docxKeepsTablesAndPictures()
+{
+    Editor e;
+    e.fillLarge(6000);
+    QTextDocument *doc = e.editor.document();
+    doc->addResource(QTextDocument::ImageResource, QUrl("image.png"), DocumentPictures::testPicture(QSize(20, 8), 1));
+    doc->addResource(QTextDocument::ImageResource, QUrl("pixmap.png"),
+                     QPixmap::fromImage(DocumentPictures::testPicture(QSize(5, 7), 2)));
+    QTextImageFormat image;
+    image.setName(QStringLiteral("image.png"));
+    QTextImageFormat pixmap;
+    pixmap.setName(QStringLiteral("pixmap.png"));
+    pixmap.setWidth(15);
+
+    QTextCursor cursor(doc->findBlockByNumber(3000));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertImage(pixmap);
+    cursor.insertBlock();
+    QTextTable *table = cursor.insertTable(3, 3);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            table->cellAt(row, column).firstCursorPosition().insertText(kannada + QString::number(row * 3 + column));
+    }
+    table->mergeCells(0, 1, 2, 2);
+    table->cellAt(2, 0).lastCursorPosition().insertImage(image);
+    QTextCursor inCell = table->cellAt(2, 2).lastCursorPosition();
+    inCell.insertBlock();
+    inCell.insertTable(2, 1)->cellAt(1, 0).firstCursorPosition().insertImage(pixmap);
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    DocxWriter writer;
+    QVERIFY(writer.write(&expected, doc));
+
+    const QString path = m_dir->filePath(QStringLiteral("tables.docx"));
+    e.editor.setFileName(path);
+    ModalAnswerer answerer;
+    QVERIFY(e.editor.saveFile());
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY(!doc->isModified());
+    const QVector<QPair<QString, QByteArray>> saved = partsOf(contentOf(path));
+    QVERIFY(saved.contains({QStringLiteral("word/media/image2.png"), OfficeTest::entry(expected.data(), "word/media/image2.png")}));
+    QCOMPARE(saved, partsOf(expected.data()));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::unique_ptr<FormatReader> reader(FormatManager::createReader(&file, QStringLiteral("docx")));
+    QTextDocument document;
+    reader->cursor = QTextCursor(&document);
+    reader->readData(&file);
+    QCOMPARE(reader->errorText, QString());
+    QCOMPARE(OfficeTest::tableShapes(&document), OfficeTest::tableShapes(doc));
+    QCOMPARE(OfficeTest::blockTexts(document), OfficeTest::blockTexts(*doc));
+    const QStringList pictures = DocumentPictures::picturesOf(&document);
+    QCOMPARE(pictures.size(), 3);
+    QCOMPARE(pictures, DocumentPictures::picturesOf(doc));
 }
 
 // The codec follows the codec table of the encoding index: where the

@@ -88,6 +88,7 @@ class TestWiktionaryOnline : public QObject
 
 private slots:
     void showsThePageOfTheWordTyped();
+    void showsAllOfAPage();
     void walksTheHistory_data();
     void walksTheHistory();
     void followsLinksWithinTheEdition_data();
@@ -120,6 +121,20 @@ void TestWiktionaryOnline::showsThePageOfTheWordTyped()
     // Return in an empty field fetches nothing.
     QVERIFY(w.lookUp(QString()));
     QCOMPARE(w.server.requests().size(), 2);
+}
+
+// A page is read as an HTML file is: the text after a link in its body
+// (as an edition writes for a style sheet it has given before) stays.
+void TestWiktionaryOnline::showsAllOfAPage()
+{
+    Window w;
+    w.server.serve(QStringLiteral("/wiki/f"),
+                   Response{200, {},
+                            "<p>page of f</p><link rel=\"mw-deduplicated-inline-style\" href=\"mw-data:TemplateStyles:r1\">"
+                            "<p>meaning</p>",
+                            false});
+    QVERIFY(w.lookUp(QStringLiteral("f")));
+    QCOMPARE(w.browser->toPlainText(), QStringLiteral("page of f\nmeaning"));
 }
 
 void TestWiktionaryOnline::walksTheHistory_data()

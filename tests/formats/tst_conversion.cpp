@@ -219,7 +219,11 @@ void TestConversion::fixtureSurvivesConversion()
     QCOMPARE(second.encoding, marked && first.encoding.isEmpty() ? QByteArray("UTF-8") : first.encoding);
     if (headings) {
         QVERIFY(!outline(original).filter(QRegularExpression(QStringLiteral("^[1-6] "))).isEmpty());
-        QCOMPARE(outline(copy), outline(original));
+        // The ODT writer, the converter's, writes no pictures.
+        QStringList expected = outline(original);
+        if (type == FormatReader::OdtType)
+            expected.replaceInStrings(QString(QChar::ObjectReplacementCharacter), QString());
+        QCOMPARE(outline(copy), expected);
     } else {
         QCOMPARE(copy.toPlainText(), original.toPlainText());
     }

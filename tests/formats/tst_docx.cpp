@@ -2,11 +2,17 @@
 
 #include "formats/docxreader.h"
 #include "formats/docxwriter.h"
+#include "formats/resourcedocument.h"
+#include "documentlimits_p.h"
+#include "documentpictures.h"
 #include "officetestutil.h"
+#include "testimages.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
+using namespace DocumentPictures;
 using namespace OfficeTest;
 
 namespace {
@@ -54,6 +60,170 @@ QByteArray documentPart(QTextDocument *document)
     return entry(write(document, writer), QStringLiteral("word/document.xml"));
 }
 
+QByteArray table(const QByteArray &rows, const QByteArray &properties = QByteArray())
+{
+    return "<w:tbl>" + properties + rows + "</w:tbl>";
+}
+
+QByteArray cell(const QByteArray &content, const QByteArray &properties = QByteArray())
+{
+    return "<w:tc>" + (properties.isEmpty() ? QByteArray() : "<w:tcPr>" + properties + "</w:tcPr>")
+        + (content.isEmpty() ? QByteArray("<w:p/>") : content) + "</w:tc>";
+}
+
+// A row of cells, each holding a paragraph of its text.
+QByteArray row(std::initializer_list<const char *> texts)
+{
+    QByteArray cells;
+    for (const char *text : texts)
+        cells += cell(paragraph(run(text)));
+    return "<w:tr>" + cells + "</w:tr>";
+}
+
+// A run drawing the picture of a relationship, `cx` by `cy` EMUs, as other
+// word processors draw one in line with the text.
+QByteArray drawing(const QByteArray &relationship, const QByteArray &cx = "95250", const QByteArray &cy = "47625")
+{
+    return "<w:r><w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+           "<wp:extent cx=\"" + cx + "\" cy=\"" + cy + "\"/><wp:docPr id=\"1\" name=\"Picture 1\"/>"
+           "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+           "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+           "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:blipFill>"
+           "<a:blip xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" r:embed=\"" + relationship
+        + "\"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The documents of the table and picture round trips.
+enum Content {
+    FormattedCells,
+    Spans,
+    Nested,
+    FirstAndOneAfterAnother,
+    CellOfSeveralParagraphs,
+    RowThatSpansCover,
+    NestedAsDeepAsKept,
+    PictureAtItsOwnSize,
+    PicturesSizedAndRepeated,
+    PictureInASpannedCell,
+};
+
+void build(Content content, QTextDocument *document)
+{
+    const QString kannada = QString::fromUtf8("\xe0\xb2\x95\xe0\xb2\xa8\xe0\xb3\x8d\xe0\xb2\xa8\xe0\xb2\xa1");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    document->addResource(QTextDocument::ImageResource, QUrl("wide.png"), testPicture(QSize(12, 5), 1));
+    document->addResource(QTextDocument::ImageResource, QUrl("tall.png"), QPixmap::fromImage(testPicture(QSize(3, 9), 2)));
+    QTextImageFormat wide;
+    wide.setName("wide.png");
+
+    QTextCursor cursor(document);
+    QTextTable *table = nullptr;
+    if (content != FirstAndOneAfterAnother)
+        cursor.insertText(QStringLiteral("Before"));
+    switch (content) {
+    case FormattedCells:
+        table = cursor.insertTable(2, 3);
+        table->cellAt(0, 0).firstCursorPosition().insertText(kannada, bold);
+        table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("slanted"), italic);
+        cursor = table->cellAt(1, 2).firstCursorPosition();
+        cursor.insertText(kannada + ' ', QTextCharFormat());
+        cursor.insertText(QStringLiteral("word"), bold);
+        break;
+    case Spans:
+        table = cursor.insertTable(3, 3);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column)
+                table->cellAt(row, column).firstCursorPosition().insertText(QStringLiteral("%1%2").arg(row).arg(column));
+        }
+        table->mergeCells(0, 0, 1, 2);
+        table->mergeCells(1, 2, 2, 1);
+        table->mergeCells(1, 0, 2, 2);
+        break;
+    case Nested: {
+        table = cursor.insertTable(2, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("outer"));
+        cursor = table->cellAt(1, 1).firstCursorPosition();
+        cursor.insertText(QStringLiteral("above"));
+        QTextTable *inner = cursor.insertTable(1, 2);
+        inner->cellAt(0, 1).firstCursorPosition().insertText(kannada, bold);
+        // A table that is all its cell holds.
+        inner->cellAt(0, 0).firstCursorPosition().insertTable(1, 1)->cellAt(0, 0).firstCursorPosition().insertText("in");
+        break;
+    }
+    case FirstAndOneAfterAnother:
+        table = cursor.insertTable(1, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("first"));
+        cursor.setPosition(table->lastPosition() + 1);
+        table = cursor.insertTable(1, 1);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("second"), italic);
+        break;
+    case CellOfSeveralParagraphs:
+        table = cursor.insertTable(1, 3);
+        cursor = table->cellAt(0, 1).firstCursorPosition();
+        cursor.insertText(QStringLiteral("one"));
+        cursor.insertBlock();
+        cursor.insertText(kannada, bold);
+        cursor.insertBlock();
+        table->cellAt(0, 2).firstCursorPosition().insertText(QStringLiteral("last"));
+        break;
+    case RowThatSpansCover:
+        table = cursor.insertTable(3, 2);
+        table->mergeCells(0, 0, 2, 1);
+        table->mergeCells(0, 1, 2, 1);
+        table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("tall"));
+        table->cellAt(2, 0).firstCursorPosition().insertText(QStringLiteral("below"));
+        break;
+    case NestedAsDeepAsKept:
+        table = cursor.insertTable(1, 1);
+        cursor = table->cellAt(0, 0).firstCursorPosition();
+        for (int depth = 1; depth < DocumentLimits::MaxTableNesting; ++depth)
+            cursor = cursor.insertTable(1, 2)->cellAt(0, 1).firstCursorPosition();
+        cursor.insertText(QStringLiteral("deep"));
+        break;
+    case PictureAtItsOwnSize:
+        cursor.insertText(QStringLiteral(" a "));
+        cursor.insertImage(wide);
+        cursor.insertText(QStringLiteral(" b"));
+        break;
+    case PicturesSizedAndRepeated: {
+        QTextImageFormat sized = wide;
+        sized.setWidth(30);
+        sized.setHeight(40);
+        cursor.insertImage(sized);
+        cursor.insertImage(wide);
+        QTextImageFormat tall;
+        tall.setName("tall.png");
+        tall.setHeight(27);
+        cursor.insertBlock();
+        cursor.insertImage(tall);
+        break;
+    }
+    case PictureInASpannedCell:
+        table = cursor.insertTable(2, 2);
+        table->mergeCells(0, 0, 2, 1);
+        cursor = table->cellAt(0, 0).firstCursorPosition();
+        cursor.insertText(QStringLiteral("x"));
+        cursor.insertImage(wide);
+        break;
+    }
+    if (table) {
+        cursor.setPosition(table->lastPosition() + 1);
+        cursor.insertText(QStringLiteral("After"));
+    }
+}
+
 } // namespace
 
 class TestDocx : public QObject
@@ -80,10 +250,19 @@ private slots:
     void reportsBadPackages();
     void keepsTextBeforeXmlError();
     void readsLibreOfficeFile();
+    void readsTableShapes_data();
+    void readsTableShapes();
+    void tablesHoldNoMoreCellsThanADocument();
+    void readsPicturesWithinTheirBudgets_data();
+    void readsPicturesWithinTheirBudgets();
 
     void writesElements_data();
     void writesElements();
     void writesPackage();
+    void keepsTablesAndPictures_data();
+    void keepsTablesAndPictures();
+    void writesTablesAndPicturesAsOtherProgramsRead();
+    void picturesTooLargeAsPngOpenAgain();
     void writesThePackageKindOfItsName_data();
     void writesThePackageKindOfItsName();
     void reportsDeviceFailure();
@@ -117,6 +296,8 @@ void TestDocx::readsText_data()
                      "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> DATE </w:instrText></w:r>"
                      "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>" + run("!") + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>")
         << QStringList{"kept!"};
+    // Every cell a paragraph of its own, in a table between the paragraphs
+    // Qt puts around it (empty ones where the body has none).
     QTest::newRow("table cells")
         << paragraph(run("before")) + "<w:tbl><w:tblPr/><w:tr><w:tc>" + paragraph(run("A1")) + "</w:tc><w:tc>"
                + paragraph(run("B1")) + paragraph(run("B1b")) + "</w:tc></w:tr></w:tbl>" + paragraph(run("after"))
@@ -142,15 +323,16 @@ void TestDocx::readsText_data()
         << control(control(paragraph(run("inner"))) + paragraph(run("outer")))
         << QStringList{"inner", "outer"};
     QTest::newRow("in a cell")
-        << "<w:tbl><w:tr><w:tc>" + control(paragraph(run("cell"))) + "</w:tc></w:tr></w:tbl>" << QStringList{"cell"};
+        << "<w:tbl><w:tr><w:tc>" + control(paragraph(run("cell"))) + "</w:tc></w:tr></w:tbl>" << QStringList{"", "cell", ""};
     QTest::newRow("around a cell")
         << "<w:tbl><w:tr>" + control("<w:tc>" + paragraph(run("row")) + "</w:tc>") + "</w:tr></w:tbl>"
-        << QStringList{"row"};
+        << QStringList{"", "row", ""};
     QTest::newRow("around a row")
         << "<w:tbl>" + control("<w:tr><w:tc>" + paragraph(run("rows")) + "</w:tc></w:tr>") + "</w:tbl>"
-        << QStringList{"rows"};
+        << QStringList{"", "rows", ""};
     QTest::newRow("around a table")
-        << control("<w:tbl><w:tr><w:tc>" + paragraph(run("table")) + "</w:tc></w:tr></w:tbl>") << QStringList{"table"};
+        << control("<w:tbl><w:tr><w:tc>" + paragraph(run("table")) + "</w:tc></w:tr></w:tbl>")
+        << QStringList{"", "table", ""};
     QTest::newRow("in a run's place, nested and in a link")
         << paragraph(run("a ") + control(run("b ") + control(run("c "))) + "<w:hyperlink>" + control(run("d")) + "</w:hyperlink>")
         << QStringList{"a b c d"};
@@ -650,6 +832,158 @@ void TestDocx::readsLibreOfficeFile()
     QVERIFY(texts.contains("See the link here."));
 }
 
+void TestDocx::readsTableShapes_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("shape");
+
+    const QByteArray restart = "<w:vMerge w:val=\"restart\"/>";
+    const QByteArray continued = "<w:vMerge/>";
+    QTest::newRow("vertical merges")
+        << table("<w:tr>" + cell(paragraph(run("a")), restart) + cell(paragraph(run("b"))) + "</w:tr><w:tr>"
+                 + cell(QByteArray(), continued) + cell(paragraph(run("c"))) + "</w:tr><w:tr>"
+                 + cell(QByteArray(), continued) + cell(paragraph(run("d"))) + "</w:tr>")
+        << QStringList{"3x2", "0,0 3x1: a", "0,1: b", "1,1: c", "2,1: d"};
+    // A continuing cell that holds text: the text follows the merged cell's.
+    QTest::newRow("continuing cell with text")
+        << table("<w:tr>" + cell(paragraph(run("a")), restart) + "</w:tr><w:tr>" + cell(paragraph(run("more")), continued)
+                 + "</w:tr>")
+        << QStringList{"2x1", "0,0 2x1: a/more"};
+    QTest::newRow("continuing cell without one above")
+        << table("<w:tr>" + cell(paragraph(run("a")), continued) + "</w:tr>") << QStringList{"1x1", "0,0: a"};
+    QTest::newRow("grid span")
+        << table("<w:tr>" + cell(paragraph(run("a")), "<w:gridSpan w:val=\"2\"/>") + cell(paragraph(run("b"))) + "</w:tr>"
+                     + row({"c", "d", "e"}),
+                 "<w:tblGrid><w:gridCol/><w:gridCol/><w:gridCol/></w:tblGrid>")
+        << QStringList{"2x3", "0,0 1x2: a", "0,2: b", "1,0: c", "1,1: d", "1,2: e"};
+    QTest::newRow("merged across and down")
+        << table("<w:tr>" + cell(paragraph(run("a")), "<w:gridSpan w:val=\"2\"/>" + restart) + cell(paragraph(run("b")))
+                 + "</w:tr><w:tr>" + cell(QByteArray(), "<w:gridSpan w:val=\"2\"/>" + continued) + cell(paragraph(run("c")))
+                 + "</w:tr>")
+        << QStringList{"2x3", "0,0 2x2: a", "0,2: b", "1,2: c"};
+    // A span of more columns than a document's tables may hold takes what
+    // they may: the next row finds no room, and its text follows. The
+    // columns that only the span reaches are dropped.
+    QTest::newRow("huge grid span")
+        << table("<w:tr>" + cell(paragraph(run("a")), "<w:gridSpan w:val=\"2000000000\"/>") + "</w:tr>" + row({"b"}))
+        << QStringList{"1x1", "0,0: a/b"};
+    QTest::newRow("cells and rows in content controls")
+        << table("<w:sdt><w:sdtPr/><w:sdtContent><w:tr><w:sdt><w:sdtContent>" + cell(paragraph(run("a")))
+                 + "</w:sdtContent></w:sdt>" + cell(paragraph(run("b"))) + "</w:tr></w:sdtContent></w:sdt>")
+        << QStringList{"1x2", "0,0: a", "0,1: b"};
+    // Tables deeper than the layout takes in good time hold their text as
+    // paragraphs.
+    QByteArray nested = paragraph(run("deep"));
+    for (int depth = 0; depth <= DocumentLimits::MaxTableNesting; ++depth)
+        nested = table("<w:tr>" + cell(nested) + "</w:tr>");
+    QStringList shape;
+    for (int depth = 0; depth < DocumentLimits::MaxTableNesting; ++depth)
+        shape << "1x1" << (depth + 1 < DocumentLimits::MaxTableNesting ? "0,0: /[table]/" : "0,0: deep");
+    QTest::newRow("nested too deep") << nested << shape;
+}
+
+void TestDocx::readsTableShapes()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, shape);
+    QTextDocument document;
+    QCOMPARE(read<DocxReader>(docx(body), &document), QString());
+    QCOMPARE(tableShapes(&document), shape);
+}
+
+// The cells of all the tables of a document count together; the text of
+// a cell past them follows the text of the cell before it.
+void TestDocx::tablesHoldNoMoreCellsThanADocument()
+{
+    const QByteArray cells = table(("<w:tr>" + cell(paragraph(run("c"))).repeated(100) + "</w:tr>").repeated(100));
+    QTextDocument document;
+    QCOMPARE(read<DocxReader>(docx(cells + cells), &document), QString());
+    qint64 taken = 0;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        auto *grid = qobject_cast<QTextTable *>(frame);
+        QVERIFY(grid);
+        taken += qint64(grid->rows()) * grid->columns();
+    }
+    QVERIFY2(taken <= DocumentLimits::MaxTableCells, qPrintable(QString::number(taken)));
+    QCOMPARE(document.toPlainText().count(QLatin1Char('c')), 20000);
+}
+
+void TestDocx::readsPicturesWithinTheirBudgets_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<qint64>("pixels");
+
+    const QImage picture = testPicture(QSize(10, 5), 3);
+    const QByteArray png = pngBytes(picture);
+    const QString read = describePicture(picture, QSizeF(10, 5));
+    // What a resource document shows for a picture it has not got: a small
+    // empty one, at the size the drawing gives.
+    ResourceDocument resources;
+    QTextImageFormat missing;
+    missing.setName(QStringLiteral("package:none"));
+    const QString refused = describePicture(pictureOf(&resources, missing), QSizeF(10, 5));
+    const QByteArray drawn = paragraph(run("a") + drawing("rId7") + run("b"));
+
+    QTest::newRow("a picture") << drawn << QByteArray("media/p.png") << png << QStringList{read} << qint64(50);
+    QTest::newRow("one part drawn twice, read once")
+        << paragraph(drawing("rId7") + drawing("rId7")) << QByteArray("media/p.png") << png << QStringList{read, read}
+        << qint64(50);
+    QTest::newRow("drawn larger")
+        << paragraph(drawing("rId7", "190500", "9525")) << QByteArray("media/p.png") << png
+        << QStringList{describePicture(picture, QSizeF(20, 1))} << qint64(50);
+    QTest::newRow("drawn miles wide")
+        << paragraph(drawing("rId7", "9223372036854775807", "95250")) << QByteArray("media/p.png") << png
+        << QStringList{describePicture(picture, QSizeF(DocumentLimits::MaxPictureSide, 10))} << qint64(50);
+    QTest::newRow("a relationship out of the package")
+        << drawn << QByteArray("../../../media/p.png") << png << QStringList{refused} << qint64(0);
+    QTest::newRow("a relationship to another file")
+        << drawn << QByteArray("file:///etc/hostname\" TargetMode=\"External") << png << QStringList{refused} << qint64(0);
+    QTest::newRow("a linked picture")
+        << QByteArray(drawn).replace("r:embed", "r:link") << QByteArray("file:///etc/hostname\" TargetMode=\"External")
+        << png << QStringList{refused} << qint64(0);
+    QTest::newRow("a relationship to a part not there")
+        << drawn << QByteArray("media/other.png") << png << QStringList{refused} << qint64(0);
+    QTest::newRow("no relationship") << paragraph(run("a") + drawing("rId8") + run("b")) << QByteArray("media/p.png")
+                                     << png << QStringList{refused} << qint64(0);
+    QTest::newRow("no image") << drawn << QByteArray("media/p.png") << QByteArray("not a picture") << QStringList{refused}
+                              << qint64(0);
+    QTest::newRow("more pixels than a picture may have")
+        << drawn << QByteArray("media/p.png") << TestImages::pngDeclaring(QSize(100000, 100000)) << QStringList{refused}
+        << qint64(0);
+    QTest::newRow("a part larger than a picture may be")
+        << drawn << QByteArray("media/p.png") << png + QByteArray(int(ResourceDocument::MaxResourceBytes), '\0')
+        << QStringList{refused} << qint64(0);
+    QTest::newRow("a shape") << paragraph(run("a") + "<w:r><w:drawing><wp:inline "
+                                "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+                                "<wp:extent cx=\"9525\" cy=\"9525\"/></wp:inline></w:drawing></w:r>" + run("b"))
+                             << QByteArray("media/p.png") << png << QStringList() << qint64(0);
+}
+
+void TestDocx::readsPicturesWithinTheirBudgets()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, pictures);
+    QFETCH(qint64, pixels);
+
+    const QByteArray package = zip({{QStringLiteral("word/_rels/document.xml.rels"),
+                                     relationships(relationship("image", target).replace("rId1", "rId7"))},
+                                    {QStringLiteral("word/document.xml"),
+                                     "<?xml version=\"1.0\"?><w:document " + WordNs + "><w:body>" + body
+                                         + "</w:body></w:document>"},
+                                    {QStringLiteral("word/media/p.png"), bytes}});
+    ResourceDocument document;
+    QCOMPARE(read<DocxReader>(package, &document), QString());
+    QCOMPARE(picturesOf(&document), pictures);
+    QCOMPARE(document.pixelsTaken(), pixels);
+    if (body.contains("<w:t>a</w:t>"))
+        QCOMPARE(document.toPlainText(), QString("a") + QString(QChar::ObjectReplacementCharacter).repeated(pictures.size()) + "b");
+}
+
 void TestDocx::writesElements_data()
 {
     QTest::addColumn<int>("kind");
@@ -790,6 +1124,111 @@ void TestDocx::writesPackage()
     const QByteArray start("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document "
                            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>");
     QCOMPARE(entry(package, "word/document.xml").left(start.size()), start);
+}
+
+void TestDocx::keepsTablesAndPictures_data()
+{
+    QTest::addColumn<int>("content");
+    QTest::newRow("formatted cells") << int(FormattedCells);
+    QTest::newRow("spans") << int(Spans);
+    QTest::newRow("nested") << int(Nested);
+    QTest::newRow("first, and one after another") << int(FirstAndOneAfterAnother);
+    QTest::newRow("cell of several paragraphs") << int(CellOfSeveralParagraphs);
+    QTest::newRow("row that spans cover") << int(RowThatSpansCover);
+    QTest::newRow("nested as deep as a document keeps tables") << int(NestedAsDeepAsKept);
+    QTest::newRow("picture at its own size") << int(PictureAtItsOwnSize);
+    QTest::newRow("pictures sized and repeated") << int(PicturesSizedAndRepeated);
+    QTest::newRow("picture in a spanned cell") << int(PictureInASpannedCell);
+}
+
+// What the writer makes of tables and pictures the reader gives back: the
+// tables' shapes and cells, the text and its formats, every picture's
+// pixels and the size it is shown at.
+void TestDocx::keepsTablesAndPictures()
+{
+    QFETCH(int, content);
+    QTextDocument original;
+    build(Content(content), &original);
+    DocxWriter writer;
+    const QByteArray package = write(&original, writer);
+    QVERIFY(!package.isEmpty());
+    QTextDocument document;
+    QCOMPARE(read<DocxReader>(package, &document), QString());
+    QCOMPARE(tableShapes(&document), tableShapes(&original));
+    QCOMPARE(blockTexts(document), blockTexts(original));
+    QCOMPARE(picturesOf(&document), picturesOf(&original));
+}
+
+// Other word processors see a table by its grid and a merge by its cells'
+// properties, and a picture by the drawing's relationship to a part whose
+// type the package declares.
+void TestDocx::writesTablesAndPicturesAsOtherProgramsRead()
+{
+    QTextDocument document;
+    build(PicturesSizedAndRepeated, &document);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    QTextTable *grid = cursor.insertTable(2, 3);
+    grid->mergeCells(0, 0, 2, 2);
+    DocxWriter writer;
+    const QByteArray package = write(&document, writer);
+    const QByteArray part = entry(package, QStringLiteral("word/document.xml"));
+    QVERIFY2(part.contains("<w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"),
+             part.constData());
+    QVERIFY(part.contains("<w:tcPr><w:tcW w:w=\"6000\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/>"
+                          "<w:vMerge w:val=\"restart\"/></w:tcPr>"));
+    QVERIFY(part.contains("<w:tcPr><w:tcW w:w=\"6000\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/><w:vMerge/></w:tcPr><w:p/>"));
+    // 30 by 40 pixels, 12 by 5, and 3 by 9 shown 27 high.
+    for (const char *extent : {"<wp:extent cx=\"285750\" cy=\"381000\"/>", "<wp:extent cx=\"114300\" cy=\"47625\"/>",
+                               "<wp:extent cx=\"85725\" cy=\"257175\"/>"})
+        QVERIFY2(part.contains(extent), extent);
+    QCOMPARE(part.count("<a:blip r:embed=\"docRId1\"/>"), 2);
+    QCOMPARE(part.count("<a:blip r:embed=\"docRId2\"/>"), 1);
+    const QByteArray relationships = entry(package, QStringLiteral("word/_rels/document.xml.rels"));
+    QVERIFY(relationships.contains("<Relationship Target=\"media/image2.png\" Id=\"docRId2\" "
+                                   "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\"/>"));
+    QVERIFY(entry(package, QStringLiteral("[Content_Types].xml")).contains("<Default Extension=\"png\" ContentType=\"image/png\"/>"));
+    // The picture the document holds as a pixmap, every pixel of it.
+    QTextImageFormat tall;
+    tall.setName(QStringLiteral("tall.png"));
+    QCOMPARE(QImage::fromData(entry(package, QStringLiteral("word/media/image2.png"))).convertToFormat(QImage::Format_ARGB32),
+             pictureOf(&document, tall).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(entry(package, QStringLiteral("word/media/image3.png")).isEmpty());
+}
+
+// A photograph of many megapixels takes several times its JPEG file's size
+// as PNG, more than the reader takes of a picture's part: it is written as
+// JPEG, and opens again.
+void TestDocx::picturesTooLargeAsPngOpenAgain()
+{
+    QImage photograph(3000, 3000, QImage::Format_ARGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < photograph.height(); ++y)
+        noise.fillRange(reinterpret_cast<quint32 *>(photograph.scanLine(y)), photograph.width());
+    QTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl("photo.png"), photograph);
+    document.addResource(QTextDocument::ImageResource, QUrl("small.png"), testPicture(QSize(4, 4), 1));
+    QTextCursor cursor(&document);
+    for (const char *name : {"photo.png", "small.png"}) {
+        QTextImageFormat picture;
+        picture.setName(name);
+        picture.setWidth(400);
+        picture.setHeight(300);
+        cursor.insertImage(picture);
+    }
+    DocxWriter writer;
+    const QByteArray package = write(&document, writer);
+    QVERIFY(entry(package, QStringLiteral("[Content_Types].xml")).contains("<Default Extension=\"png\" ContentType=\"image/png\"/>"
+                                                                         "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>"));
+    const QByteArray jpeg = entry(package, QStringLiteral("word/media/image1.jpeg"));
+    QVERIFY(jpeg.size() > 0 && jpeg.size() <= ResourceDocument::MaxResourceBytes);
+
+    ResourceDocument back;
+    QCOMPARE(read<DocxReader>(package, &back), QString());
+    const QStringList pictures = picturesOf(&back);
+    QCOMPARE(pictures.size(), 2);
+    QVERIFY2(pictures.at(0).startsWith("shown 400x300, own 3000x3000 "), qPrintable(pictures.at(0)));
+    QCOMPARE(pictures.at(1), picturesOf(&document).at(1));
 }
 
 void TestDocx::writesThePackageKindOfItsName_data()

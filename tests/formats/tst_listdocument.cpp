@@ -26,6 +26,8 @@ private slots:
     void importsAsQtDoes();
     void longListImportsInLinearWork_data();
     void longListImportsInLinearWork();
+    void listIsNumberedOnAsOpened_data();
+    void listIsNumberedOnAsOpened();
     void copiesAsACloneDoes_data();
     void copiesAsACloneDoes();
     void copiesAnEmptyItemWithItsList();
@@ -331,6 +333,31 @@ void TestListDocument::longListImportsInLinearWork()
     QCOMPARE(copied.items, items);
     QVERIFY2(copied.excess().isEmpty(), qPrintable(copied.excess()));
     QCOMPARE(copy->toPlainText(), document.toPlainText());
+}
+
+void TestListDocument::listIsNumberedOnAsOpened_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::newRow("600 items") << 600;
+    QTest::newRow("as many as a list of Qt's own may have") << ListDocument::maxPlainListLength();
+}
+
+// A numbered list opened is one list, whichever way the document keeps its
+// lists: its 257th item reads "257.", not "1.".
+void TestListDocument::listIsNumberedOnAsOpened()
+{
+    QFETCH(int, items);
+    ListDocument document;
+    QTextCursor cursor(&document);
+    const HtmlMarkup markup(QString::fromLatin1(longListHtml(items)));
+    QVERIFY(markup.refusal().isEmpty());
+    markup.insert(cursor);
+
+    QCOMPARE(ListWork(&document).lists, 1);
+    int number = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.textList()->itemText(block), QStringLiteral("%1.").arg(++number));
+    QCOMPARE(number, items);
 }
 
 void TestListDocument::copiesAsACloneDoes_data()

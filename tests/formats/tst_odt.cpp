@@ -3,13 +3,17 @@
 #include "formats/odtpackagemender.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
+#include "formats/resourcedocument.h"
+#include "documentpictures.h"
 #include "officetestutil.h"
+#include "testimages.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextTable>
 
+using namespace DocumentPictures;
 using namespace OfficeTest;
 
 namespace {
@@ -22,6 +26,7 @@ const QByteArray Namespaces(
     "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
     "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
     "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+    "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
     "xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
 
 QByteArray flat(const QByteArray &body, const QByteArray &styles = QByteArray(), const QByteArray &automatic = QByteArray())
@@ -88,10 +93,12 @@ private slots:
     void readsLibreOfficeFiles_data();
     void readsLibreOfficeFiles();
     void readsQtOdfWriterFile();
-    void readsTablesTheEditorWrites_data();
-    void readsTablesTheEditorWrites();
+    void readsTablesAndPicturesTheEditorWrites_data();
+    void readsTablesAndPicturesTheEditorWrites();
     void readsTableShapes_data();
     void readsTableShapes();
+    void readsPicturesOfThePackage_data();
+    void readsPicturesOfThePackage();
 
     void writesElements_data();
     void writesElements();
@@ -144,10 +151,11 @@ void TestOdt::readsText_data()
         << QByteArray("<text:p>text<office:annotation><dc:creator>Someone</dc:creator><dc:date>2024-01-01T00:00:00</dc:date>"
                       "<text:p>note</text:p></office:annotation> more</text:p>")
         << QStringList{"text more"};
-    QTest::newRow("picture data skipped")
+    // A picture whose data is in the XML shows as the small empty picture.
+    QTest::newRow("picture data is no text")
         << QByteArray("<text:p>pic<draw:frame><draw:image><office:binary-data>iVBORw0KGgoAAAANSUhEUg==</office:binary-data>"
                       "</draw:image></draw:frame>!</text:p>")
-        << QStringList{"pic!"};
+        << QStringList{QString("pic") + QChar(QChar::ObjectReplacementCharacter) + "!"};
     QTest::newRow("frame layout space skipped, text box read")
         << QByteArray("<text:p>a<draw:frame>\n <draw:text-box>\n  <text:p>boxed</text:p>\n </draw:text-box>\n</draw:frame>b</text:p>")
         << QStringList{"aboxedb"};
@@ -469,13 +477,17 @@ void TestOdt::keepsTextBeforeXmlError()
 void TestOdt::readsLibreOfficeFiles_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("zipped") << "data/sample.odt";
-    QTest::newRow("flat") << "data/sample.fodt";
+    QTest::addColumn<QString>("picture");
+    // A picture of one pixel, drawn a tenth of an inch wide and high; the
+    // flat file holds its data in the XML, which is not read.
+    QTest::newRow("zipped") << "data/sample.odt" << "shown 10x10, own 1x1 ";
+    QTest::newRow("flat") << "data/sample.fodt" << "shown 10x10, own 0x0 ";
 }
 
 void TestOdt::readsLibreOfficeFiles()
 {
     QFETCH(QString, file);
+    QFETCH(QString, picture);
     QFile input(QFINDTESTDATA(file));
     QVERIFY(input.open(QIODevice::ReadOnly));
     QVERIFY(OdtReader::canRead(&input));
@@ -500,8 +512,11 @@ void TestOdt::readsLibreOfficeFiles()
     QCOMPARE(texts.value(7), QString("Four   spaces"));
     QCOMPARE(texts.mid(8, 4), QStringList({"List item one", "List item two", "Cell A1", "Cell B1"}));
     QCOMPARE(texts.value(12), QString("See the link here."));
-    QCOMPARE(texts.value(13), QString("Picture:"));
+    QCOMPARE(texts.value(13), QString("Picture:") + QChar(QChar::ObjectReplacementCharacter));
     QCOMPARE(texts.size(), 14);
+    const QStringList pictures = picturesOf(&document);
+    QCOMPARE(pictures.size(), 1);
+    QVERIFY2(pictures.at(0).startsWith(picture), qPrintable(pictures.at(0)));
 }
 
 void TestOdt::readsQtOdfWriterFile()
@@ -537,7 +552,7 @@ void TestOdt::readsQtOdfWriterFile()
     QCOMPARE(blockTexts(document), blockTexts(original));
 }
 
-void TestOdt::readsTablesTheEditorWrites_data()
+void TestOdt::readsTablesAndPicturesTheEditorWrites_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("formatted cells") << 0;
@@ -546,9 +561,10 @@ void TestOdt::readsTablesTheEditorWrites_data()
     QTest::newRow("first, and one after another") << 3;
     QTest::newRow("cell of several paragraphs") << 4;
     QTest::newRow("row that spans cover") << 5;
+    QTest::newRow("pictures in the text and in a cell") << 6;
 }
 
-void TestOdt::readsTablesTheEditorWrites()
+void TestOdt::readsTablesAndPicturesTheEditorWrites()
 {
     QFETCH(int, kind);
     const QString kannada = QString::fromUtf8("\xe0\xb2\x95\xe0\xb2\xa8\xe0\xb3\x8d\xe0\xb2\xa8\xe0\xb2\xa1");
@@ -613,6 +629,20 @@ void TestOdt::readsTablesTheEditorWrites()
         table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("tall"));
         table->cellAt(2, 0).firstCursorPosition().insertText(QStringLiteral("below"));
         break;
+    case 6: {
+        original.addResource(QTextDocument::ImageResource, QUrl("own.png"), testPicture(QSize(12, 5), 1));
+        original.addResource(QTextDocument::ImageResource, QUrl("sized.png"), testPicture(QSize(3, 9), 2));
+        QTextImageFormat own;
+        own.setName(QStringLiteral("own.png"));
+        QTextImageFormat sized;
+        sized.setName(QStringLiteral("sized.png"));
+        sized.setWidth(30);
+        sized.setHeight(45);
+        cursor.insertImage(own);
+        table = cursor.insertTable(1, 2);
+        table->cellAt(0, 1).firstCursorPosition().insertImage(sized);
+        break;
+    }
     }
     cursor.setPosition(table->lastPosition() + 1);
     cursor.insertText(QStringLiteral("After"));
@@ -626,6 +656,7 @@ void TestOdt::readsTablesTheEditorWrites()
     QCOMPARE(read<OdtReader>(OdtPackageMender(&original).mended(buffer.data()), &document), QString());
     QCOMPARE(tableShapes(&document), tableShapes(&original));
     QCOMPARE(blockTexts(document), blockTexts(original));
+    QCOMPARE(picturesOf(&document), picturesOf(&original));
 }
 
 void TestOdt::readsTableShapes_data()
@@ -710,6 +741,55 @@ void TestOdt::readsTableShapes()
     }
 }
 
+void TestOdt::readsPicturesOfThePackage_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+
+    const QImage picture = testPicture(QSize(10, 5), 3);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QTest::newRow("a picture") << QByteArray("Pictures/p.png") << png << true;
+    QTest::newRow("named from a folder") << QByteArray("./Pictures/../Pictures/p.png") << png << true;
+    QTest::newRow("outside the package") << QByteArray("../Pictures/p.png") << png << false;
+    QTest::newRow("another file") << QByteArray("file:///etc/hostname") << png << false;
+    QTest::newRow("a path") << QByteArray("/Pictures/p.png") << png << false;
+    QTest::newRow("on the web") << QByteArray("http://127.0.0.1/p.png") << png << false;
+    QTest::newRow("no image") << QByteArray("Pictures/p.png") << QByteArray("not a picture") << false;
+    QTest::newRow("more pixels than a picture may have")
+        << QByteArray("Pictures/p.png") << TestImages::pngDeclaring(QSize(100000, 100000)) << false;
+}
+
+// A frame's first picture is read from the package, within the budgets of
+// every picture of the document; one that cannot be read shows as the small
+// empty picture, at the frame's size.
+void TestOdt::readsPicturesOfThePackage()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    const QByteArray body = "<text:p>a<draw:frame svg:width=\"0.25in\" svg:height=\"0.125in\"><draw:image xlink:href=\"" + address
+        + "\"/><draw:image xlink:href=\"Pictures/q.png\"/></draw:frame>b</text:p>";
+    const QByteArray package = zip({{QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")},
+                                    {QStringLiteral("content.xml"), "<?xml version=\"1.0\"?><office:document-content " + Namespaces
+                                                                        + "><office:body><office:text>" + body
+                                                                        + "</office:text></office:body></office:document-content>"},
+                                    {QStringLiteral("Pictures/p.png"), bytes},
+                                    {QStringLiteral("Pictures/q.png"), TestImages::pngOf(QSize(2, 2))}});
+    ResourceDocument document;
+    QCOMPARE(OfficeTest::read<OdtReader>(package, &document), QString());
+    QCOMPARE(document.toPlainText(), QString("a") + QChar(QChar::ObjectReplacementCharacter) + "b");
+    ResourceDocument placeholder;
+    QTextImageFormat missing;
+    missing.setName(QStringLiteral("package:none"));
+    const QImage shown = read ? QImage::fromData(bytes) : pictureOf(&placeholder, missing);
+    QCOMPARE(picturesOf(&document), QStringList{describePicture(shown, QSizeF(24, 12))});
+    QCOMPARE(document.pixelsTaken(), read ? qint64(50) : qint64(0));
+}
+
 void TestOdt::writesElements_data()
 {
     QTest::addColumn<int>("kind");
@@ -744,6 +824,8 @@ void TestOdt::writesElements_data()
     QTest::newRow("leading space") << 12 << QByteArray("\"Normal\"><text:s text:c=\"1\"/>a</text:p>") << QByteArray();
     QTest::newRow("leading spaces") << 13 << QByteArray("\"Normal\"><text:s text:c=\"3\"/>a</text:p>") << QByteArray();
     QTest::newRow("space after a span's space") << 14 << QByteArray("b </text:span><text:s text:c=\"1\"/>c") << QByteArray();
+    // The writer makes no frames: a picture's object character is no text.
+    QTest::newRow("picture") << 15 << QByteArray(">a b</text:p>") << QByteArray("\xEF\xBF\xBC");
 }
 
 void TestOdt::writesElements()
@@ -824,6 +906,15 @@ void TestOdt::writesElements()
         cursor.insertText("b ", chars);
         cursor.insertText(" c", QTextCharFormat());
         break;
+    case 15: {
+        document.addResource(QTextDocument::ImageResource, QUrl("p.png"), testPicture(QSize(2, 2), 1));
+        QTextImageFormat picture;
+        picture.setName(QStringLiteral("p.png"));
+        cursor.insertText("a ");
+        cursor.insertImage(picture);
+        cursor.insertText("b");
+        break;
+    }
     default:
         break;
     }

@@ -7,8 +7,10 @@
 #include "formats/formatmanager.h"
 #include "formats/html_reader.h"
 #include "formats/html_writer.h"
+#include "formats/htmlmarkup.h"
 #include "formats/odtreader.h"
 #include "formats/odtwriter.h"
+#include "formats/resourcedocument.h"
 #include "formats/rtfreader.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtreader.h"
@@ -208,18 +210,30 @@ void TestReadWriteRead::savedDocumentOpensAgain()
 
     QBuffer input(&bytes);
     input.open(QIODevice::ReadOnly);
-    QTextDocument document;
+    // As the word processor reads a file: a picture it cannot read shows as
+    // a picture all the same.
+    ResourceDocument document;
     QCOMPARE(readWith(FormatManager::createReader(&input, QFileInfo(source).suffix()), &input, &document), QString());
 
     QByteArray written;
     QVERIFY(writeAs(format, &document, &written));
+    // What the program saves passes the markup pass of HTML unchanged.
+    if (format == formatNamed("html")) {
+        const QString saved = QString::fromUtf8(written);
+        QVERIFY(saved.startsWith(QLatin1String("<!DOCTYPE")));
+        QCOMPARE(HtmlMarkup(saved).html(), saved);
+    }
     QBuffer output(&written);
     output.open(QIODevice::ReadOnly);
     QTextDocument again;
     QCOMPARE(readWith(Formats[format].reader(), &output, &again), QString());
     if (format == formatNamed("html"))
         joinParagraphsAfterTables(&again);
-    QCOMPARE(comparable(again), comparable(document));
+    QString expected = comparable(document);
+    // The ODT writer (the folder converter's) writes no pictures.
+    if (format == formatNamed("odt") || format == formatNamed("flat odt"))
+        expected.remove(QChar::ObjectReplacementCharacter);
+    QCOMPARE(comparable(again), expected);
 }
 
 // A document as large as a reader gives, edited and saved in another

@@ -244,8 +244,11 @@ void TestTextAdmission::formatMayNotMakeTheTextTooTall()
     QString reason;
     QVERIFY(!TextAdmission::admitsFormat(all, large, DocumentCapacity::MaxHeightForQtLayout, &reason));
     QVERIFY2(reason.contains(QLatin1String("too tall")), qPrintable(reason));
-    // Nothing was changed to find it out.
-    QVERIFY(target.begin().charFormat().fontPointSize() != 72);
+    // Nothing was changed to find it out: no character took the size.
+    for (QTextBlock block = target.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            QVERIFY(it.fragment().charFormat().fontPointSize() != 72);
+    }
     // On part of the text it fits, and is then what the layout finds.
     QTextCursor part(&target);
     part.setPosition(0);

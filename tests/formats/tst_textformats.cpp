@@ -13,11 +13,13 @@
 #include "formats/txtwriter.h"
 #include "htmlparagraphwatch_p.h"
 #include "htmltablespans_p.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCodec>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTimer>
@@ -128,6 +130,11 @@ private slots:
     void htmlTableSpansFitTheTable();
     void tagNamesAsQtReadsThem_data();
     void tagNamesAsQtReadsThem();
+    void emptyElementsKeepTheTextAfterThem_data();
+    void emptyElementsKeepTheTextAfterThem();
+    void elementsEndWhereHtmlEndsThem_data();
+    void elementsEndWhereHtmlEndsThem();
+    void randomMarkupKeepsItsWords();
     void writers_data();
     void writers();
     void convertedCopyKeepsEncoding();
@@ -135,29 +142,56 @@ private slots:
     void writersReportRefusedBytes();
 };
 
+// A byte-order mark decides; without one, text that is all UTF-8 is UTF-8
+// and any other is Windows-1252, every byte a character, wherever the first
+// byte that is no UTF-8 stands. The reader takes 16384 bytes at a time.
 void TestTextFormats::readText_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("no byte-order mark") << encode("UTF-8", sample) << QByteArray();
-    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + encode("UTF-8", sample) << QByteArray("UTF-8");
-    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + encode("UTF-16LE", sample) << QByteArray("UTF-16LE");
-    QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF") + encode("UTF-16BE", sample) << QByteArray("UTF-16BE");
-    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) + encode("UTF-32LE", sample) << QByteArray("UTF-32LE");
-    QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF", 4) + encode("UTF-32BE", sample) << QByteArray("UTF-32BE");
+    const QByteArray windows = FormatReader::windows1252Encoding();
+    const QString ka = QString::fromUtf8("ಕ");
+    // The bytes of ಕ in UTF-8, E0 B2 95, read as Windows-1252.
+    const QString kaAsWindows = QString::fromUtf8("\xC3\xA0\xC2\xB2\xE2\x80\xA2");
+    const QByteArray far(100000, 'a');
+    QTest::newRow("no byte-order mark") << encode("UTF-8", sample) << QByteArray() << sample;
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + encode("UTF-8", sample) << QByteArray("UTF-8") << sample;
+    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + encode("UTF-16LE", sample) << QByteArray("UTF-16LE") << sample;
+    QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF") + encode("UTF-16BE", sample) << QByteArray("UTF-16BE") << sample;
+    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) + encode("UTF-32LE", sample) << QByteArray("UTF-32LE")
+                              << sample;
+    QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF", 4) + encode("UTF-32BE", sample) << QByteArray("UTF-32BE")
+                              << sample;
+    QTest::newRow("UTF-8 character across the piece edge")
+            << QByteArray(16383, 'a') + ka.toUtf8() + "z" << QByteArray() << QString(16383, 'a') + ka + "z";
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 na\xEFve \xBD\r\n\x80 \x93q\x94 \x9F") << windows
+                                  << QString::fromUtf8("café naïve ½\n€ “q” Ÿ");
+    // Windows leaves them undefined; each stands for the C1 control of its
+    // value, so that no byte is lost.
+    QTest::newRow("Windows-1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D") << windows
+                                                  << QStringLiteral(u"\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("no UTF-8 far on, after ASCII") << far + "\xE9" << windows << QString::fromLatin1(far) + "\u00E9";
+    QTest::newRow("no UTF-8 far on, after UTF-8") << ka.toUtf8() + far + "\xE9" << windows
+                                                  << kaAsWindows + QString::fromLatin1(far) + "\u00E9";
+    QTest::newRow("UTF-8 character cut off at the end") << ka.toUtf8() + far + ka.toUtf8().left(2) << windows
+                                                         << kaAsWindows + QString::fromLatin1(far) + "\u00E0\u00B2";
+    QTest::newRow("overlong form") << QByteArray("a\xC0\xAF") << windows << QStringLiteral(u"a\u00C0\u00AF");
+    QTest::newRow("surrogate") << QByteArray("a\xED\xBF\xBF") << windows << QStringLiteral(u"a\u00ED\u00BF\u00BF");
 }
 
 void TestTextFormats::readText()
 {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, encoding);
+    QFETCH(QString, text);
 
     QTextDocument document;
     int type = 0;
     QCOMPARE(readInto<TxtReader>(document, content, &type), encoding);
     QCOMPARE(type, int(FormatReader::TxtType));
-    QCOMPARE(document.toPlainText(), sample);
+    QCOMPARE(document.toPlainText(), text);
 }
 
 void TestTextFormats::readTextReplacesWhatIsNoCharacter_data()
@@ -172,8 +206,6 @@ void TestTextFormats::readTextReplacesWhatIsNoCharacter_data()
     QTest::newRow("UTF-16BE lone low surrogate")
         << QByteArray("\xFE\xFF" "\0a\xDC\x00" "\0b", 8) << "a" + replacement + "b";
     QTest::newRow("UTF-16LE odd last byte") << QByteArray("\xFF\xFE" "a\0b\0c", 7) << "ab" + replacement;
-    QTest::newRow("UTF-8 invalid byte") << QByteArray("a\xFF" "b") << "a" + replacement + "b";
-    QTest::newRow("UTF-8 character cut off at the end") << QByteArray("a\xE0\xB2") << "a" + replacement;
     // The reader takes 16384 bytes at a time: the first piece holds the
     // byte-order mark and 8191 units, the last of them a high surrogate.
     const QString edge = QString(8190, QLatin1Char('a')) + smile + "z";
@@ -201,6 +233,13 @@ void TestTextFormats::readHtml_data()
     QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + encode("UTF-8", html) << QByteArray("UTF-8") << text;
     QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + encode("UTF-16LE", html) << QByteArray("UTF-16LE") << text;
     QTest::newRow("empty") << QByteArray() << QByteArray() << QString();
+    // The rule of text holds for HTML: this is read as UTF-8 at first, then
+    // from the start as Windows-1252.
+    const QByteArray far = QByteArray("<p>x</p>").repeated(5000);
+    QTest::newRow("no UTF-8 far on") << "<p>" + QString::fromUtf8("ಕ").toUtf8() + "</p>" + far + "<p>caf\xE9</p>"
+                                     << FormatReader::windows1252Encoding()
+                                     << QString::fromUtf8("\xC3\xA0\xC2\xB2\xE2\x80\xA2\n") + QString("x\n").repeated(5000)
+                                                + QString::fromUtf8("café");
 }
 
 void TestTextFormats::readHtml()
@@ -334,7 +373,7 @@ void TestTextFormats::readersKeepTheTextBudget_data()
         // HTML has room for the markup a saved document adds to its text.
         const QString tooLarge = QStringLiteral("It is 500.0 MB large; %1 file may have at most %2.")
                                          .arg(asHtml ? "an HTML" : "a text",
-                                              asHtml ? DocumentFile::sizeText(DocumentFile::maxSize(DocumentFile::Html)) : "64.0 MB");
+                                              asHtml ? Platform::RegularFile::sizeText(DocumentFile::maxSize(DocumentFile::Html)) : "64.0 MB");
         QTest::addRow("%s, binary", reader) << asHtml << QByteArray("MZ\x90\0\3\0\0\0", 8) << qint64(0)
                                             << "It holds binary data, not text.";
         QTest::addRow("%s, 500 MB", reader) << asHtml << QByteArray("text") << qint64(500) * 1024 * 1024 << tooLarge;
@@ -462,6 +501,10 @@ void TestTextFormats::longHtmlReadsAsOnePiece_data()
     QTest::newRow("lists, tables and rules among them")
         << head + "<body bgcolor=\"#ffffee\">" + (paragraphs + containers).repeated(1000) + "</body></html>" << true;
     QTest::newRow("no head, no body") << "text before " + paragraphs.repeated(2000) << true;
+    QTest::newRow("a declaration first")
+        << "<!DOCTYPE html>\n" + head + "<body>" + paragraphs.repeated(2000) + "</body></html>" << true;
+    QTest::newRow("text before the body's start tag")
+        << "<html>text before<body bgcolor=\"#ffffee\">" + paragraphs.repeated(2000) + "</body></html>" << true;
     QTest::newRow("everything inside one division") << "<div>" + paragraphs.repeated(2000) + "</div>" << false;
 }
 
@@ -684,6 +727,154 @@ void TestTextFormats::tagNamesAsQtReadsThem()
     QCOMPARE(!watch.sawLongStretch(paragraphs), cell);
 }
 
+// The empty elements of HTML, the obsolete ones too, however written, keep
+// the text after them: Qt's importer takes all that follows a link for the
+// link's content, which it does not show, and nests what follows others in
+// them.
+void TestTextFormats::emptyElementsKeepTheTextAfterThem_data()
+{
+    QTest::addColumn<QByteArray>("html");
+
+    const char *const elements[] = {
+        "area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img", "input",
+        "keygen", "link", "meta", "param", "source", "track", "wbr",
+    };
+    // The tag at the mark where the reader reads the next 16,384 characters.
+    const QByteArray longBefore = "<p>before" + QByteArray(16384 - 12 - 3, 'x') + "</p>";
+    for (const char *element : elements) {
+        const QByteArray name(element);
+        const QByteArray upper = name.toUpper();
+        const QByteArray mixed = upper.left(1) + name.mid(1);
+        const QByteArray quotedEnds = " title=\"a>b\" lang='c>d' rel=\"stylesheet\" href=\"s.css\"";
+        const auto add = [&](const char *form, const QByteArray &before, const QByteArray &tag, const QByteArray &after) {
+            QTest::addRow("%s, %s", element, form) << before + tag + after;
+        };
+        add("start tag", "<p>before</p>", "<" + name + ">", "<p>after</p>");
+        add("empty-element tag", "<p>before</p>", "<" + upper + "/>", "<p>after</p>");
+        add("with an end tag", "<p>before</p>", "<" + name + "></" + upper + ">", "<p>after</p>");
+        add("quoted '>' in attributes", "<p>before</p>", "<" + mixed + quotedEnds + ">", "<p>after</p>");
+        add("within a paragraph", "<p>before ", "<" + name + quotedEnds + ">", " after</p>");
+        add("across the reader's pieces", longBefore, "<" + mixed + quotedEnds + ">", "<p>after</p>");
+    }
+}
+
+void TestTextFormats::emptyElementsKeepTheTextAfterThem()
+{
+    QFETCH(QByteArray, html);
+
+    QTextDocument document;
+    QCOMPARE(readInto<html_reader>(document, html), QByteArray());
+    const QString text = document.toPlainText();
+    QVERIFY2(text.startsWith(QLatin1String("before")) && text.endsWith(QLatin1String("after")), qPrintable(text));
+}
+
+// A stray head, a head without its end tag, and an element whose text is
+// no markup to HTML (a script, a style sheet, a title) with a "<" in it, hid
+// all that followed up to the element's end tag or the end of the file, and
+// so did Qt's importer with text, or a processing instruction, right after
+// a head that held an element.
+// Each ends where HTML ends it, and what a browser shows nothing of stays
+// hidden.
+void TestTextFormats::elementsEndWhereHtmlEndsThem_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a head in the body") << "<p>before</p><head><p>after</p>" << "before\nafter";
+    QTest::newRow("a head with its end tag in the body")
+        << "<p>before</p><head><p>middle</p></head><p>after</p>" << "before\nmiddle\nafter";
+    QTest::newRow("a second head")
+        << "<html><head><title>T</title></head><body><p>before</p><HEAD ><p>after</p></body></html>" << "before\nafter";
+    QTest::newRow("text before the head") << "before<head><title>T</title></head><p>after</p>" << "before\nafter";
+    QTest::newRow("a head left open")
+        << "<html><head><title>T</title><link rel=\"stylesheet\" href=\"s.css\"><p>after</p></html>" << "after";
+    QTest::newRow("text in the head")
+        << "<html><head><title>T</title>before</head><body><p>after</p></body></html>" << "before\nafter";
+    QTest::newRow("text after the head, with no body tag")
+        << "<html><head><meta charset=\"utf-8\"></head>before<p>after</p></html>" << "before\nafter";
+    QTest::newRow("an element Qt does not know after the head")
+        << "<html><head><title>T</title></head><abbr>before</abbr><p>after</p></html>" << "before\nafter";
+    QTest::newRow("a processing instruction after the head")
+        << "<html><head><title>T</title></head><?xml version=\"1.0\"?><p>after</p></html>" << "after";
+    QTest::newRow("a page's head")
+        << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>T</title>\n<!-- c -->\n"
+           "<link rel=\"stylesheet\" href=\"s.css\">\n<style>p { margin: 0 }</style>\n<script>x = 1;</script>\n"
+           "<noscript><img src=\"p.png\">no script</noscript>\n</head>\n<body>\n<p>after</p>\n</body>\n</html>"
+        << "after";
+    QTest::newRow("a comparison in a script")
+        << "<p>before</p><script>if (a<b) c();</script><p>after</p>" << "before\nafter";
+    QTest::newRow("end tags in a script")
+        << "<div><p>before</p><SCRIPT>document.write('</div><p>x');</script><p>after</p></div>" << "before\nafter";
+    QTest::newRow("a comparison in a style sheet")
+        << "<p>before</p><style>/* a<b */ p { margin: 0 }</style><p>after</p>" << "before\nafter";
+    QTest::newRow("a comparison in the title")
+        << "<p>before</p><title>a<b</title><p>after</p>" << "before\nafter";
+    QTest::newRow("a script left open") << "<p>before</p><script>x<p>after</p>" << "before";
+}
+
+void TestTextFormats::elementsEndWhereHtmlEndsThem()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+
+    QTextDocument document;
+    QCOMPARE(readInto<html_reader>(document, html.toUtf8()), QByteArray());
+    QCOMPARE(document.toPlainText(), text);
+}
+
+// Markup of words among empty elements, heads, bodies, declarations,
+// scripts, style sheets, titles and other elements, in random order, forms
+// and letter case (from a fixed seed): every word a browser shows is shown.
+// (A processing instruction right after a head hid all that followed.)
+void TestTextFormats::randomMarkupKeepsItsWords()
+{
+    const QStringList elements = {"link", "meta", "base", "wbr", "input", "col", "br", "img", "source", "hr"};
+    const QStringList raw = {"script", "style", "title"};
+    const QStringList rawTexts = {"a<b", "if (a < b) x();", "'</div><p>x'", "<!-- c -->", "p { margin: 0 }"};
+    const QStringList others = {
+        "<head>", "</head>", "<HEAD>", "< head>", "<head title=\"a>b\">", "<head/>", "<html>", "</html>", "<body>",
+        "<body bgcolor=\"#ffffee\">", "<body/>", "</body>", "<!DOCTYPE html>", "<?xml version=\"1.0\"?>",
+        "<!-- c -->", "</link>", "<abbr>", "</abbr>", "<o:p>", "</o:p>", "<div>", "</div>", "<span>", "</span>",
+        "<p>", "</p>", "<pre>", "</pre>", "<h1>", "</h1>", "<center>", "<blockquote>", "<a href=\"x\">", "</a>",
+        "<b>", "</b>", "<font color=red>", "</font>", "<ul><li>", "</ul>", "<dl><dt>", "</dl>", "<table><tr><td>",
+        "</table>", "&amp;", "\n", " ",
+    };
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 2000; ++round) {
+        QString html;
+        QStringList words;
+        const int tokens = random.bounded(1, 30);
+        for (int t = 0; t < tokens; ++t) {
+            const int kind = random.bounded(5);
+            if (kind == 0) {
+                const QString word = QStringLiteral("w%1x").arg(words.size());
+                words << word;
+                html += random.bounded(2) ? QStringLiteral("<p>%1</p>").arg(word) : word + QLatin1Char(' ');
+            } else if (kind == 1) {
+                QString name = elements.at(random.bounded(elements.size()));
+                if (random.bounded(2))
+                    name = name.toUpper();
+                const QString attributes = random.bounded(2) ? QStringLiteral(" title=\"a>b\"") : QString();
+                const int form = random.bounded(3);
+                html += QLatin1Char('<') + name + attributes + (form == 1 ? QLatin1String("/>") : QLatin1String(">"));
+                if (form == 2)
+                    html += QLatin1String("</") + name + QLatin1Char('>');
+            } else if (kind == 2) {
+                const QString name = raw.at(random.bounded(raw.size()));
+                html += QLatin1Char('<') + name + QLatin1Char('>') + rawTexts.at(random.bounded(rawTexts.size()))
+                        + QLatin1String("</") + name + QLatin1Char('>');
+            } else {
+                html += others.at(random.bounded(others.size()));
+            }
+        }
+        QTextDocument document;
+        QCOMPARE(readInto<html_reader>(document, html.toUtf8()), QByteArray());
+        const QString text = document.toPlainText();
+        for (const QString &word : qAsConst(words))
+            QVERIFY2(text.contains(word), qPrintable(QStringLiteral("%1 lost from %2").arg(word, html)));
+    }
+}
+
 void TestTextFormats::writers_data()
 {
     QTest::addColumn<QByteArray>("encoding");
@@ -696,6 +887,10 @@ void TestTextFormats::writers_data()
     QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE") << QByteArray("\xFF\xFE") << QByteArray("UTF-16LE");
     QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE") << QByteArray("\xFE\xFF") << QByteArray("UTF-16BE");
     QTest::newRow("UTF-32LE") << QByteArray("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) << QByteArray("UTF-32LE");
+    // Text read as Windows-1252 is written back in Unicode: Kannada has no
+    // place in an 8-bit code page.
+    QTest::newRow("8-bit code page") << FormatReader::windows1252Encoding() << QByteArray("\xEF\xBB\xBF")
+                                     << QByteArray("UTF-8");
 }
 
 void TestTextFormats::writers()

@@ -88,6 +88,11 @@ void ModalAnswerer::expectFileDialog(const QString &title, const QString &path)
     });
 }
 
+void ModalAnswerer::passOver(QWidget *dialog)
+{
+    m_passedOver.append(dialog);
+}
+
 bool ModalAnswerer::isDone() const
 {
     return m_expected.isEmpty() && m_answering.isEmpty() && m_failure.isEmpty();
@@ -119,7 +124,7 @@ QStringList ModalAnswerer::seen() const
 void ModalAnswerer::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) {
+    if (!modal || !modal->isVisible() || m_passedOver.contains(modal)) {
         m_handled.clear();  // the same dialog object may be shown again
         return;
     }

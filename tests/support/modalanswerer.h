@@ -45,6 +45,12 @@ public:
     // the path, typed into its name field as a user would.
     void expectFileDialog(const QString &title, const QString &path);
 
+    // A modal dialog that the test itself keeps open while the code under
+    // test opens others over it (one shown with open(), whose code does not
+    // wait in it) is no answer's business: it may be on top between two
+    // expected dialogs, and is left alone whenever it is.
+    void passOver(QWidget *dialog);
+
     // Typed convenience for expectDialog().
     template <class Dialog>
     void expectDialog(const QString &title, const std::function<void(Dialog *)> &action)
@@ -77,6 +83,7 @@ private:
     QList<Expectation> m_expected;
     QStringList m_seen;
     QString m_failure;
+    QList<QPointer<QWidget>> m_passedOver;
     QPointer<QWidget> m_handled;
     QList<QPointer<QWidget>> m_answering;  // dialogs whose answers have not ended
     QTimer m_timer;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Frees a test whose code under test blocks opening a named pipe for
@@ -52,6 +53,11 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         // Again and again: the code may wait on the pipe more than once.
         while (!m_wake.wait_for(lock, patience, [this] { return m_done; })) {
+            // Only a pipe makes a reader wait: any other file opens for
+            // writing whoever reads it, and would be taken for a freed pipe.
+            struct stat status;
+            if (::stat(m_pipe.constData(), &status) != 0 || !S_ISFIFO(status.st_mode))
+                continue;
             // Without a reader waiting, a writer's open without waiting fails.
             const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) {

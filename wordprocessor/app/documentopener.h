@@ -4,7 +4,8 @@
 class QString;
 
 // What a browsing widget needs of the document manager: open one file in a
-// new tab (or tell the user why it cannot). The tab widget implements it.
+// new tab (or tell the user why it cannot), or show the tab that already
+// holds it. The tab widget implements it.
 class DocumentOpener
 {
 public:

@@ -56,6 +56,7 @@ public:
     // EditorOwner
     int fontSize() const override;
     QWidget *mainWindow() const override;
+    bool isFileOpenElsewhere(const QString &path, const QWidget *editor) override;
 
     int language() const;
     int lastIndicLanguage() const;
@@ -74,8 +75,10 @@ public:
     void loadFile(const QString &path, QFile *file, UnicodeKaEditor *editor);
     // Reads a BRH file, its lines converted from the Phonetic keys into the
     // current language, into the document; false, with *error saying why,
-    // when not all of it could be read.
-    bool loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error);
+    // when not all of it could be read. *encoding, if given, gets the
+    // encoding its text was found in (FormatReader::encoding).
+    bool loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error,
+                     QByteArray *encoding = nullptr);
     void openStartupFiles(const QStringList &args);
     void addRecentFile(const QString &path);
     QStringList recentFiles() const;
@@ -91,7 +94,8 @@ public:
     int autoComplpetePrefixLength() const;
     bool spellCheckAsYouType() const;
 
-    // Paths as this tab widget compares them: absolute and cleaned, with case.
+    // The name a tab keeps for the file that a path names: absolute and
+    // cleaned, the way the system reads "..".
     static QString canonicalPath(const QString &path);
 
     // The editing commands and language tools (tabwidgetediting.cpp).
@@ -221,7 +225,10 @@ private:
     void retranslate();
     void nameCloseButton(int index);
     QString installedFamily(const QString &family) const;
-    bool readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error);
+    bool readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error, QByteArray *encoding);
+    // Tells in the status bar how the file just read into the editor was
+    // read, when that was not as Unicode.
+    void noteReading(UnicodeKaEditor *editor, const QString &path, const QByteArray &encoding);
     // Inserts `count` lines that `nextLine` gives, each converted into the
     // language as a paragraph of its own; the event loop runs between slices.
     void insertConverted(QTextCursor &cursor, int count, int language, const std::function<QString()> &nextLine);
@@ -229,6 +236,9 @@ private:
     // Shows the tab that holds the file, or opens it; either way the file
     // goes to the top of the recent files.
     void showOrOpenFile(const QString &path);
+    // The first tab, but the one of `except`, whose editor holds the file
+    // that the path names; -1 when none does.
+    int tabHoldingFile(const QString &path, const QWidget *except);
     bool saveCurrent(bool saveAs);
     bool saveUnwatched(UnicodeKaEditor *editor, const std::function<bool()> &save);
     void sortLines(Qt::SortOrder order);
@@ -257,6 +267,9 @@ private:
     Utils *m_utils = nullptr;
     int m_untitledCounter = 0;
     QProgressBar *m_progressBar = nullptr;
+    // The status bar's left part, where a note on the file last read shows.
+    QLabel *m_noteLabel = nullptr;
+    QMetaObject::Connection m_noteClearing;
     QLabel *m_languageLabel = nullptr;
     QLabel *m_keyboardLabel = nullptr;
     QLabel *m_wordsLabel = nullptr;

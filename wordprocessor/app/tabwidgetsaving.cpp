@@ -265,10 +265,16 @@ void TabWidget::keepOrCloseDeleted(const QString &path, const QPointer<UnicodeKa
     const int answer = box.exec();
     if (!editor)
         return;
-    if (answer == QMessageBox::No) {
-        // The user let the text go: no question about saving it.
-        editor->document()->setModified(false);
-        slotTabCloseRequested(indexOf(editor->parentWidget()));
+    // Typing not saved yet goes only with the usual save question, which
+    // may also keep the tab (Cancel).
+    if (answer == QMessageBox::No && slotTabCloseRequested(indexOf(editor->parentWidget())))
+        return;
+    if (!editor)
+        return;
+    // Another program may have put a file there again while the question
+    // was open: it is watched again, and asked about as any change is.
+    if (QFileInfo::exists(path)) {
+        onFileChangedOutside(path);
         return;
     }
     // The text in the editor is now the only copy.

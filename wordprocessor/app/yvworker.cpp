@@ -13,15 +13,14 @@
 #include "formats/plaintextreading.h"
 #include "formats/resourcedocument.h"
 #include "formats/rtfwriter.h"
-#include "formats/txtreader.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextCodec>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -39,8 +38,11 @@ bool looksLikeHtml(const QString &text)
 }
 
 // Writes in the reader's format; an OpenDocument text read from one flat
-// XML file is written flat again, as its name promises. A text is written
-// as convertedPlainText gives it.
+// XML file is written flat again, as its name promises. Text and HTML keep
+// the reader's Unicode encoding; those read as Windows-1252 are written in
+// UTF-8 (the writers' rule), as the Unicode Kannada they then hold has no
+// place in the Western code page. A text is written as convertedPlainText
+// gives it, not by this function.
 bool writeDocument(QIODevice *device, QTextDocument *document, const FormatReader &reader, bool zipped,
                    const QString &suffix)
 {
@@ -82,28 +84,6 @@ QString convertedPlainText(const QTextDocument &document)
     return text;
 }
 
-// Whether the text has no byte-order mark and is no valid UTF-8: Nudi text
-// saved by a Windows editor is in the Western code page, which read as
-// UTF-8 would become U+FFFD. The device is read through and put back where
-// it was.
-bool isWindowsText(QIODevice *device)
-{
-    if (QTextCodec::codecForUtfText(device->peek(4), nullptr))
-        return false;
-    const qint64 start = device->pos();
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    QTextCodec::ConverterState state;
-    bool valid = true;
-    while (valid && !device->atEnd()) {
-        const QByteArray chunk = device->read(64 * 1024);
-        utf8->toUnicode(chunk.constData(), chunk.size(), &state);
-        valid = state.invalidChars == 0;
-    }
-    valid = valid && state.remainingChars == 0;
-    device->seek(start);
-    return !valid;
-}
-
 } // namespace
 
 yvWorker::yvWorker() = default;
@@ -141,19 +121,12 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
 {
     // A pipe would block the open, a device never end.
     QFile input(filename);
-    if (!DocumentFile::openRegular(&input).isEmpty())
+    if (!Platform::RegularFile::open(&input).isEmpty())
         return QString();
 
     const std::unique_ptr<FormatReader> reader(
         FormatManager::createReader(&input, QFileInfo(filename).suffix().toLower()));
     const bool zipped = FormatReader::isZipArchive(&input);
-    // The text reader takes UTF-8 when there is no mark; Windows text is
-    // read in its code page. Its copy is written in UTF-8 (the encoding of
-    // no mark), as the Unicode Kannada it then holds has no place in the
-    // Western code page.
-    auto *textReader = dynamic_cast<TxtReader *>(reader.get());
-    if (textReader && isWindowsText(&input))
-        textReader->setUnmarkedCodec(QTextCodec::codecForName("Windows-1252"));
     ResourceDocument document;
     // Nothing is undone in a copy that is only written: what an undo stack
     // would keep of the reading and the conversion is left out.

@@ -1,6 +1,7 @@
 #ifndef YAVO_EDITOROWNER_H
 #define YAVO_EDITOROWNER_H
 
+class QString;
 class QWidget;
 
 // What a document editor asks of the widget that created it (the word
@@ -18,6 +19,10 @@ public:
     virtual bool onEscapePressed() = 0;
     // The window that carries the editor's notices (none without an owner).
     virtual QWidget *mainWindow() const = 0;
+    // Whether another of the owner's editors holds the file that the path
+    // names (false without an owner): saved there, the editor would write
+    // over that one's file behind its back.
+    virtual bool isFileOpenElsewhere(const QString &path, const QWidget *editor) = 0;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "editor/unicodekaeditor.h"
 
+#include "editor/editorowner.h"
 #include "editor/filewritejob.h"
 #include "formats/documentsnapshot.h"
 #include "formats/docxreader.h"
@@ -277,7 +278,7 @@ QString UnicodeKaEditor::defaultSaveName(const QString &path) const
 
 // Asks for a name; a name without suffix takes that of the file type
 // chosen, since the suffix decides the format written. Empty when the user
-// cancelled.
+// cancelled, or chose a file that another tab holds.
 QString UnicodeKaEditor::askSaveName(const QString &title, const QString &filter)
 {
     const QString proposed = QStringLiteral("%1/%2").arg(m_workingDir, defaultSaveName(m_fileName));
@@ -297,6 +298,15 @@ QString UnicodeKaEditor::askSaveName(const QString &title, const QString &filter
     QString name = dialog.selectedFiles().constFirst();
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += QLatin1Char('.') + suffixForFileType(dialog.selectedNameFilter());
+    EditorOwner *o = owner();
+    if (o && o->isFileOpenElsewhere(name, this)) {
+        QMessageBox::information(this, tr("Save...") + Utils::displayName(),
+                                 tr("%1 is open in another tab: save it there, or close that tab first.\n\n"
+                                    "Nothing was written.")
+                                         .arg(QDir::toNativeSeparators(name)),
+                                 QMessageBox::Ok);
+        return QString();
+    }
     return name;
 }
 

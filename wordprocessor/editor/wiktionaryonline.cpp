@@ -4,6 +4,7 @@
 #include "editor/mediawiki.h"
 #include "editor/wiktionarysite.h"
 #include "editor/wordhistory.h"
+#include "formats/htmlmarkup.h"
 
 #include "utils/utils.h"
 
@@ -81,7 +82,13 @@ void WiktionaryOnline::onSearchClicked()
 void WiktionaryOnline::onFinished(bool)
 {
     ui->progressBar->hide();
-    ui->textBrowser->setText(m_client->result());
+    // A page is read as an HTML file is, within the same bounds; one beyond
+    // them shows why.
+    const HtmlMarkup page(m_client->result());
+    if (page.refusal().isEmpty())
+        ui->textBrowser->setHtml(page.html());
+    else
+        ui->textBrowser->setPlainText(page.refusal());
 }
 
 void WiktionaryOnline::onAnchorClicked(const QUrl &link)

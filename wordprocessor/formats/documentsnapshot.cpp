@@ -1,5 +1,6 @@
 #include "formats/documentsnapshot.h"
 
+#include "private/documentimage_p.h"
 #include "private/formatwriter_p.h"
 
 #include <QHash>
@@ -32,15 +33,6 @@ bool startsSlice(const QTextDocument *document, const QTextBlock &block)
 {
     return document->characterAt(block.position() - 1) == QChar::ParagraphSeparator
             && document->frameAt(block.position()) == document->rootFrame();
-}
-
-// The name under which Qt's writers ask a document for an image.
-QUrl imageUrl(const QTextImageFormat &image)
-{
-    QString name = image.name();
-    if (name.startsWith(QLatin1String(":/")))
-        name.prepend(QLatin1String("qrc"));
-    return QUrl(name);
 }
 
 // Walks a document's paragraphs beside those of its copy, slice after
@@ -105,7 +97,7 @@ private:
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isImageFormat())
                 continue;
-            const QUrl url = imageUrl(format.toImageFormat());
+            const QUrl url = DocumentImage::urlOf(format.toImageFormat());
             if (m_imagesTaken.contains(url))
                 continue;
             m_imagesTaken.insert(url);

@@ -2,7 +2,9 @@
 
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
+#include "private/packagepictures_p.h"
 #include "private/paragraphhold_p.h"
+#include "private/tablegrid_p.h"
 #include "private/wordpackage_p.h"
 #include "private/xmlpart_p.h"
 #include "private/xmltext_p.h"
@@ -11,7 +13,11 @@
 #include <QFont>
 #include <QIODevice>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -26,6 +32,23 @@ constexpr double TwipsPerIndent = 720.0;
 constexpr char WordNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr char StrictWordNamespace[] = "http://purl.oclc.org/ooxml/wordprocessingml/main";
 constexpr char CompatibilityNamespace[] = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+// DrawingML (its main namespace and the one that places drawings in the
+// text) and the relationships that name parts, each with its strict form.
+constexpr const char *DrawingNamespaces[] = {
+    "http://schemas.openxmlformats.org/drawingml/2006/main",
+    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing",
+    "http://purl.oclc.org/ooxml/drawingml/main",
+    "http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing",
+};
+constexpr const char *RelationshipNamespaces[] = {
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+    "http://purl.oclc.org/ooxml/officeDocument/relationships",
+};
+
+bool isOneOf(const QStringRef &uri, const char *const *begin, const char *const *end)
+{
+    return std::any_of(begin, end, [&uri](const char *known) { return uri == QLatin1String(known); });
+}
 
 constexpr const char *UnderlineValues[] = {
     "single", "dash", "dashDotDotHeavy", "dashDotHeavy", "dashedHeavy", "dashLong",
@@ -221,12 +244,17 @@ void DocxReader::readPackage(ZipPackage &zip)
         errorText = DocumentLimits::tooLargeText();
         return;
     }
+    m_pictureParts = relatedParts(zip, main, "image");
+    if (!errorText.isEmpty())
+        return;
+    m_pictures.reset(new PackagePictures(&zip, cursor.document()));
     cursor.beginEditBlock();
     DocumentLimits::PartCount count{"p"};
     if (!zip.readXmlEntries(parts, m_xml, &count, [this, &count]() { readXml(count); }))
         errorText = zip.errorString();
     m_paragraph->finish();
     cursor.endEditBlock();
+    m_pictures.reset();
 }
 
 QString DocxReader::relatedPart(const ZipPackage &zip, const QString &source, const char *type)
@@ -244,6 +272,25 @@ QString DocxReader::relatedPart(const ZipPackage &zip, const QString &source, co
         }
         return QString();
     });
+}
+
+// The parts that the relationships of `source` of the given type name, by
+// the relationships' ids; an empty name for a target outside the package.
+QHash<QString, QString> DocxReader::relatedParts(const ZipPackage &zip, const QString &source, const char *type)
+{
+    const QString folder = source.left(source.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString suffix = QLatin1Char('/') + QLatin1String(type);
+    QHash<QString, QString> parts;
+    findPart(zip, relationshipsOf(source), [&](const QXmlStreamReader &xml) {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("Relationship") && attributes.value(QLatin1String("Type")).endsWith(suffix)) {
+            const bool external = attributes.value(QLatin1String("TargetMode")) == QLatin1String("External");
+            parts.insert(attributes.value(QLatin1String("Id")).toString(),
+                         external ? QString() : resolveTarget(folder, attributes.value(QLatin1String("Target")).toString()));
+        }
+        return QString();
+    });
+    return parts;
 }
 
 // The part that the package's content types declare as its main part, for
@@ -310,6 +357,12 @@ void DocxReader::readXml(const DocumentLimits::PartCount &count)
 QStringRef DocxReader::wordName() const
 {
     return isWordNamespace(m_xml.namespaceUri()) ? m_xml.name() : QStringRef();
+}
+
+QStringRef DocxReader::drawingName() const
+{
+    return isOneOf(m_xml.namespaceUri(), std::begin(DrawingNamespaces), std::end(DrawingNamespaces)) ? m_xml.name()
+                                                                                                      : QStringRef();
 }
 
 bool DocxReader::isCompatibilityElement(const char *localName) const
@@ -458,20 +511,193 @@ void DocxReader::readDocument()
 void DocxReader::readBody()
 {
     while (m_xml.readNextStartElement()) {
+        readBodyElement();
+        if (m_xml.hasError())
+            return;
+    }
+}
+
+void DocxReader::readBodyElement()
+{
+    const QStringRef name = wordName();
+    if (name == QLatin1String("p")) {
+        readParagraph();
+    } else if (name == QLatin1String("tbl") && readsTables()) {
+        if (!enter())
+            return;
+        readTable();
+        leave();
+    } else if (isBlockContainer(name)) {
+        if (!enter())
+            return;
+        readBody();
+        leave();
+    } else {
+        m_xml.skipCurrentElement();
+    }
+}
+
+// Tables nested deeper than the layout handles in good time, and tables
+// past the cells a document may hold, are read as their paragraphs.
+bool DocxReader::readsTables() const
+{
+    return m_tableDepth < DocumentLimits::MaxTableNesting && m_tableCells < DocumentLimits::MaxTableCells;
+}
+
+void DocxReader::readTable()
+{
+    TableGrid grid(cursor, m_tableCells);
+    ++m_tableDepth;
+    readTableContent(grid);
+    --m_tableDepth;
+    QTextTable *table = grid.finish();
+    if (!table)
+        return;
+    // The paragraph after the table is the one that Qt puts there.
+    cursor.setPosition(table->lastPosition() + 1);
+    m_mergeFirst = true;
+}
+
+// The rows of a table, also those in content controls, custom XML or
+// tracked insertions; the grid's columns declare the table's width.
+void DocxReader::readTableContent(TableGrid &grid)
+{
+    while (m_xml.readNextStartElement()) {
         const QStringRef name = wordName();
-        if (name == QLatin1String("p")) {
-            readParagraph();
-        } else if (isBlockContainer(name)) {
+        if (name == QLatin1String("tblGrid")) {
+            qint64 columns = 0;
+            while (m_xml.readNextStartElement()) {
+                if (wordName() == QLatin1String("gridCol"))
+                    ++columns;
+                m_xml.skipCurrentElement();
+            }
+            grid.declareColumns(columns);
+        } else if (name == QLatin1String("tblPr") || name == QLatin1String("tblPrEx")
+                   || name == QLatin1String("sdtPr") || name == QLatin1String("sdtEndPr")) {
+            m_xml.skipCurrentElement();
+        } else if (name == QLatin1String("tr")) {
             if (!enter())
                 return;
-            readBody();
+            readTableRow(grid);
+            leave();
+        } else if (isBlockContainer(name) && name != QLatin1String("tbl") && name != QLatin1String("tc")) {
+            if (!enter())
+                return;
+            readTableContent(grid);
             leave();
         } else {
-            m_xml.skipCurrentElement();
+            readStrayElement(grid);
         }
         if (m_xml.hasError())
             return;
     }
+}
+
+void DocxReader::readTableRow(TableGrid &grid)
+{
+    grid.startRow();
+    readRowContent(grid);
+}
+
+// The cells of a row, also those in content controls, custom XML or
+// tracked insertions.
+void DocxReader::readRowContent(TableGrid &grid)
+{
+    while (m_xml.readNextStartElement()) {
+        const QStringRef name = wordName();
+        if (name == QLatin1String("tc")) {
+            if (!enter())
+                return;
+            readTableCell(grid);
+            leave();
+        } else if (name == QLatin1String("trPr") || name == QLatin1String("tblPrEx")
+                   || name == QLatin1String("sdtPr") || name == QLatin1String("sdtEndPr")) {
+            m_xml.skipCurrentElement();
+        } else if (isBlockContainer(name) && name != QLatin1String("tbl") && name != QLatin1String("tr")) {
+            if (!enter())
+                return;
+            readRowContent(grid);
+            leave();
+        } else {
+            readStrayElement(grid);
+        }
+        if (m_xml.hasError())
+            return;
+    }
+}
+
+// A cell takes the next place of the row, as wide as the grid columns it
+// spans. A cell that continues the one above it (a vertical merge) makes
+// that one a row taller; what it holds follows that cell's text, unless it
+// is only the empty paragraph every cell has. The text of a cell that finds
+// no room left in the table follows the text of the cell before it.
+void DocxReader::readTableCell(TableGrid &grid)
+{
+    int columns = 1;
+    bool continues = false;
+    bool placed = false;
+    bool continued = false;
+    int start = -1;
+    const auto place = [&] {
+        if (start >= 0)
+            return;
+        QTextTableCell cell;
+        if (continues)
+            cell = grid.continueCellAbove();
+        continued = cell.isValid();
+        if (!continued) {
+            cell = grid.placeCell(1, columns);
+            placed = cell.isValid();
+        }
+        cell = grid.currentCell();
+        if (cell.isValid()) {
+            cursor = placed ? cell.firstCursorPosition() : cell.lastCursorPosition();
+            m_mergeFirst = placed;
+        }
+        start = cursor.position();
+    };
+
+    bool first = true;
+    while (m_xml.readNextStartElement()) {
+        if (first && wordName() == QLatin1String("tcPr")) {
+            while (m_xml.readNextStartElement()) {
+                const QStringRef name = wordName();
+                const QStringRef val = wordAttribute(m_xml.attributes(), QLatin1String("val"));
+                if (name == QLatin1String("gridSpan"))
+                    columns = int(qBound<qint64>(1, val.toLongLong(), DocumentLimits::MaxTableCells));
+                else if (name == QLatin1String("vMerge"))
+                    continues = val != QLatin1String("restart");
+                m_xml.skipCurrentElement();
+            }
+            first = false;
+            continue;
+        }
+        first = false;
+        place();
+        readBodyElement();
+        if (m_xml.hasError())
+            return;
+    }
+    place();
+    if (continued && grid.currentCell().isValid()) {
+        QTextCursor added(cursor.document());
+        added.setPosition(start);
+        added.setPosition(grid.currentCell().lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        const QString text = added.selectedText();
+        if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QChar::ParagraphSeparator; }))
+            added.removeSelectedText();
+    }
+}
+
+// Body content between the cells of a row or the rows of a table follows
+// the text of the cell before it.
+void DocxReader::readStrayElement(const TableGrid &grid)
+{
+    if (grid.currentCell().isValid()) {
+        cursor = grid.currentCell().lastCursorPosition();
+        m_mergeFirst = false;
+    }
+    readBodyElement();
 }
 
 void DocxReader::readParagraph()
@@ -579,6 +805,10 @@ void DocxReader::readRunChild()
         readRuby();
         return;
     }
+    if (name == QLatin1String("drawing")) {
+        readDrawing();
+        return;
+    }
     if (isCompatibilityElement("AlternateContent")) {
         readAlternateContent(&DocxReader::readRunContent);
         return;
@@ -638,6 +868,57 @@ void DocxReader::readSymbol()
 {
     insertText(symbolCharacter(wordAttribute(m_xml.attributes(), QLatin1String("char"))));
     m_xml.skipCurrentElement();
+}
+
+// A drawing in the text is a picture when it names one (the part of a
+// "blip"), shown at the extent it is drawn at; shapes, charts and text
+// boxes name none and are left out.
+void DocxReader::readDrawing()
+{
+    QSizeF shown;
+    QString relationship;
+    for (int depth = 1; depth > 0 && !m_xml.atEnd();) {
+        m_xml.readNext();
+        if (m_xml.isEndElement()) {
+            --depth;
+        } else if (m_xml.isStartElement()) {
+            ++depth;
+            const QStringRef name = drawingName();
+            const QXmlStreamAttributes attributes = m_xml.attributes();
+            if (name == QLatin1String("extent") && !shown.isValid()) {
+                shown = QSizeF(attributes.value(QLatin1String("cx")).toDouble() / WordPackage::EmuPerPixel,
+                               attributes.value(QLatin1String("cy")).toDouble() / WordPackage::EmuPerPixel);
+            } else if (name == QLatin1String("blip") && relationship.isNull()) {
+                // A picture kept in the package, or one linked to outside
+                // it (a relationship to no part, which is not read).
+                QString linked;
+                for (const QXmlStreamAttribute &attribute : attributes) {
+                    if (!isOneOf(attribute.namespaceUri(), std::begin(RelationshipNamespaces), std::end(RelationshipNamespaces)))
+                        continue;
+                    if (attribute.name() == QLatin1String("embed"))
+                        relationship = attribute.value().toString();
+                    else if (attribute.name() == QLatin1String("link"))
+                        linked = attribute.value().toString();
+                }
+                if (relationship.isNull())
+                    relationship = linked;
+            }
+        }
+    }
+    if (!relationship.isNull() && !m_xml.hasError())
+        insertPicture(relationship, shown);
+}
+
+void DocxReader::insertPicture(const QString &relationship, const QSizeF &shown)
+{
+    static const QChar object(QChar::ObjectReplacementCharacter);
+    if (!m_budget->takeCharacters(1)) {
+        m_xml.raiseError(DocumentLimits::tooLargeText());
+        return;
+    }
+    if (m_paragraph->keepAt(cursor, QStringView(&object, 1)).isEmpty())
+        return;
+    cursor.insertImage(m_pictures->picture(m_pictureParts.value(relationship), shown));
 }
 
 void DocxReader::readText()

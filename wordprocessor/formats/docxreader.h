@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSizeF>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QVector>
@@ -13,8 +14,10 @@
 #include <functional>
 #include <memory>
 
-class ZipPackage;
+class PackagePictures;
 class ParagraphHold;
+class TableGrid;
+class ZipPackage;
 namespace DocumentLimits {
 class Budget;
 class PartCount;
@@ -23,9 +26,11 @@ class PartCount;
 // Reads a word-processing package (.docx, and the text of a template or a
 // macro-enabled document or template: .dotx, .docm, .dotm): paragraph
 // alignment, direction, indentation and heading level, and bold, italic,
-// underline, strike-out and super/subscript of the runs. The main part is
-// the one the package's relationships name (else the one its content types
-// declare, else "word/document.xml"), its styles the part its own
+// underline, strike-out and super/subscript of the runs. Tables become
+// tables: rows, cells and their spans. Pictures drawn in the text become
+// pictures at the size they are drawn. The main part is the one the
+// package's relationships name (else the one its content types declare,
+// else "word/document.xml"), its styles and pictures the parts its own
 // relationships name.
 class DocxReader : public FormatReader
 {
@@ -65,6 +70,7 @@ private:
 
     void readPackage(ZipPackage &zip);
     QString relatedPart(const ZipPackage &zip, const QString &source, const char *type);
+    QHash<QString, QString> relatedParts(const ZipPackage &zip, const QString &source, const char *type);
     QString mainPartByContentType(const ZipPackage &zip);
     QString findPart(const ZipPackage &zip, const QString &part,
                      const std::function<QString(const QXmlStreamReader &)> &pick);
@@ -73,6 +79,14 @@ private:
     void readStyle(QHash<QString, QStringList> &pending, QHash<StyleKind, QString> &defaults);
     void readDocument();
     void readBody();
+    void readBodyElement();
+    bool readsTables() const;
+    void readTable();
+    void readTableContent(TableGrid &grid);
+    void readTableRow(TableGrid &grid);
+    void readRowContent(TableGrid &grid);
+    void readTableCell(TableGrid &grid);
+    void readStrayElement(const TableGrid &grid);
     void readParagraph();
     void readParagraphContent();
     void readParagraphChild();
@@ -82,6 +96,8 @@ private:
     void readAlternateContent(void (DocxReader::*readContent)());
     void readRuby();
     void readSymbol();
+    void readDrawing();
+    void insertPicture(const QString &relationship, const QSizeF &shown);
     void readText();
     void readParagraphProperties(Style &out, bool resolveStyles, ParagraphMark *mark);
     void readRunProperties(Style &out, bool resolveStyles);
@@ -91,6 +107,9 @@ private:
     // an empty name otherwise: elements are matched by namespace, whatever
     // prefix the file gives them.
     QStringRef wordName() const;
+    // The same for the elements of DrawingML (its main and its
+    // word-processing namespace).
+    QStringRef drawingName() const;
     bool isCompatibilityElement(const char *localName) const;
 
     void applyStyle(Style &out, const QString &id) const;
@@ -111,6 +130,12 @@ private:
     int m_depth;
     int m_textHeld = 0;
     int m_handDowns;
+    int m_tableDepth = 0;
+    qint64 m_tableCells = 0;
+    // The parts that the main part's picture relationships name, by their
+    // ids; an empty name for a target outside the package.
+    QHash<QString, QString> m_pictureParts;
+    std::unique_ptr<PackagePictures> m_pictures;
 };
 
 #endif

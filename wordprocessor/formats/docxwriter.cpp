@@ -1,19 +1,40 @@
 #include "formats/docxwriter.h"
 
 #include "formats/formatreader.h"
+#include "formats/resourcedocument.h"
 #include "formats/storabletext.h"
+#include "private/documentimage_p.h"
 #include "private/documentlimits_p.h"
 #include "private/formatwriter_p.h"
 #include "private/wordpackage_p.h"
 #include "private/zippackage_p.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
+#include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
 
 namespace {
 
 const QString WordNamespace = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+// What a picture is drawn with: the relationships that name its part, and
+// DrawingML's namespaces of drawings in the text, of graphics and of
+// pictures.
+const QString RelationshipsNamespace = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString TextDrawingNamespace = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+const QString DrawingNamespace = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+const QString PictureNamespace = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
+
+// The width of the text a table of the body fills, in twentieths of a
+// point: six and a quarter inches, within the margins of a letter or A4
+// page. Its columns share it evenly; a nested table shares its cell's.
+constexpr int TextWidth = 9000;
 
 // One indentation step (half an inch) in twentieths of a point.
 constexpr int TwipsPerIndent = 720;
@@ -25,23 +46,85 @@ constexpr char PackageRelationships[] =
     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\"/>"
     "</Relationships>";
 
-constexpr char DocumentRelationships[] =
-    "<?xml version=\"1.0\"?>"
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Target=\"styles.xml\" Id=\"docRId0\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\"/>"
-    "</Relationships>";
-
-QByteArray contentTypes(const char *mainContentType)
+// A picture as the part it is packed in: PNG, which keeps every pixel, or,
+// where that is larger than `room` (what the reader takes of a picture's
+// part), JPEG of the best quality that fits, on white where the picture is
+// transparent; a large photograph is some ten times smaller so.
+struct PackedPicture
 {
-    return QByteArray("<?xml version=\"1.0\"?>"
-                      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                      "<Default Extension=\"xml\" ContentType=\"")
-        + mainContentType
-        + "\"/><Override PartName=\"/word/styles.xml\" "
-          "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
-          "</Types>";
+    QByteArray bytes;
+    const char *extension = "png";
+};
+
+PackedPicture packedPicture(const QImage &image, qint64 room)
+{
+    const auto encoded = [&image](const char *type, int quality) {
+        QImage picture = image;
+        if (qstrcmp(type, "JPEG") == 0 && image.hasAlphaChannel()) {
+            picture = QImage(image.size(), QImage::Format_RGB32);
+            picture.setDevicePixelRatio(image.devicePixelRatio());
+            picture.fill(Qt::white);
+            QPainter(&picture).drawImage(0, 0, image);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        return picture.save(&buffer, type, quality) ? bytes : QByteArray();
+    };
+    PackedPicture packed{encoded("PNG", -1), "png"};
+    for (const int quality : {90, 75, 50, 25}) {
+        if (packed.bytes.size() <= room)
+            break;
+        packed = {encoded("JPEG", quality), "jpeg"};
+    }
+    return packed;
+}
+
+// Picture n (from 1) as the document part names it: the relationship's id.
+QString pictureRelationship(int n)
+{
+    return QStringLiteral("docRId") + QString::number(n);
+}
+
+// The relationships of the document part: its styles, and its pictures'
+// parts by their names below the part's folder.
+QByteArray documentRelationships(const QStringList &pictures)
+{
+    QByteArray part = "<?xml version=\"1.0\"?>"
+                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                      "<Relationship Target=\"styles.xml\" Id=\"docRId0\" "
+                      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\"/>";
+    for (int n = 1; n <= pictures.size(); ++n) {
+        part += "<Relationship Target=\"" + pictures.at(n - 1).toLatin1() + "\" Id=\"" + pictureRelationship(n).toLatin1()
+            + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\"/>";
+    }
+    return part + "</Relationships>";
+}
+
+// The content types of the package, with those of the pictures' parts
+// (named by their extensions).
+QByteArray contentTypes(const char *mainContentType, const QSet<QByteArray> &pictures)
+{
+    QByteArray types = QByteArray("<?xml version=\"1.0\"?>"
+                                  "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                  "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                                  "<Default Extension=\"xml\" ContentType=\"")
+        + mainContentType + "\"/>";
+    for (const char *extension : {"png", "jpeg"}) {
+        if (pictures.contains(extension))
+            types += "<Default Extension=\"" + QByteArray(extension) + "\" ContentType=\"image/" + extension + "\"/>";
+    }
+    return types + "<Override PartName=\"/word/styles.xml\" "
+                   "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+                   "</Types>";
+}
+
+// Whether the document has formats of pictures: its part then declares the
+// namespaces they are drawn with.
+bool hasPictureFormats(const QTextDocument *document)
+{
+    const QVector<QTextFormat> formats = document->allFormats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QTextFormat &format) { return format.isImageFormat(); });
 }
 
 // Font sizes of the heading styles 1 to 6, in half points.
@@ -112,12 +195,32 @@ bool DocxWriter::writePackage(QIODevice *device, const QByteArray &documentPart)
         m_errorString = FormatWriter::xmlErrorText();
         return false;
     }
+    // Each picture's part fits what the reader takes of one, and of all of
+    // them together, so that the file opens again with its pictures.
+    QStringList pictures;
+    QSet<QByteArray> extensions;
+    QVector<QByteArray> parts;
+    qint64 room = ResourceDocument::MaxDocumentBytes;
+    for (int n = 1; n <= m_pictures.size(); ++n) {
+        const PackedPicture packed = packedPicture(m_pictures.at(n - 1), qMin(ResourceDocument::MaxResourceBytes, room));
+        if (packed.bytes.isEmpty()) {
+            m_errorString = QCoreApplication::translate("DocxWriter", "A picture of the document could not be written.");
+            return false;
+        }
+        room -= packed.bytes.size();
+        pictures.append(QStringLiteral("media/image%1.%2").arg(n).arg(QLatin1String(packed.extension)));
+        extensions.insert(packed.extension);
+        parts.append(packed.bytes);
+    }
     ZipPackage package;
     package.addEntry(QStringLiteral("_rels/.rels"), QByteArray(PackageRelationships));
-    package.addEntry(QStringLiteral("word/_rels/document.xml.rels"), QByteArray(DocumentRelationships));
+    package.addEntry(QStringLiteral("word/_rels/document.xml.rels"), documentRelationships(pictures));
     package.addEntry(QStringLiteral("word/document.xml"), documentPart);
     package.addEntry(QStringLiteral("word/styles.xml"), stylesPart());
-    package.addEntry(QStringLiteral("[Content_Types].xml"), contentTypes(m_mainContentType));
+    // Compressed already: stored as they are.
+    for (int i = 0; i < pictures.size(); ++i)
+        package.addEntry(QStringLiteral("word/") + pictures.at(i), parts.at(i), ZipPackage::Stored);
+    package.addEntry(QStringLiteral("[Content_Types].xml"), contentTypes(m_mainContentType, extensions));
     if (!package.save(device)) {
         m_errorString = package.errorString();
         return false;
@@ -133,31 +236,133 @@ QString DocxWriter::errorString() const
 QByteArray DocxWriter::documentPart(QTextDocument *document, const ParagraphPacer &pacer)
 {
     m_errorString.clear();
-    ParagraphPacer paragraphs = pacer;
-    bool stopped = false;
+    m_document = document;
+    m_pacer = pacer;
+    m_stopped = false;
+    m_pictures.clear();
+    m_pictureNumbers.clear();
+    m_drawings = 0;
+    const bool pictures = hasPictureFormats(document);
     const QByteArray part = FormatWriter::writtenXml(m_xml, [&] {
         m_xml.setAutoFormatting(false);
         m_xml.writeNamespace(WordNamespace, QStringLiteral("w"));
+        if (pictures) {
+            m_xml.writeNamespace(RelationshipsNamespace, QStringLiteral("r"));
+            m_xml.writeNamespace(TextDrawingNamespace, QStringLiteral("wp"));
+            m_xml.writeNamespace(DrawingNamespace, QStringLiteral("a"));
+            m_xml.writeNamespace(PictureNamespace, QStringLiteral("pic"));
+        }
         m_xml.writeStartDocument(QStringLiteral("1.0"), true);
         m_xml.writeStartElement(WordNamespace, QStringLiteral("document"));
         m_xml.writeStartElement(WordNamespace, QStringLiteral("body"));
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            writeParagraph(block);
-            // Nothing of the document is touched after a stop: it may be
-            // gone.
-            stopped = !paragraphs.written(block);
-            if (stopped)
-                break;
-        }
+        writeContent(document->rootFrame()->begin(), TextWidth);
         m_xml.writeEndElement();
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
     });
-    if (stopped) {
+    m_document = nullptr;
+    m_pacer = ParagraphPacer();
+    if (m_stopped) {
+        m_pictures.clear();
         m_errorString = FormatWriter::stoppedText();
         return QByteArray();
     }
     return part;
+}
+
+// The paragraphs and tables from `it` to the end of its frame, each table
+// `width` twips wide; true when the last thing written was a paragraph.
+// Nothing of the document is touched after the pacer stopped the walk: it
+// may be gone.
+bool DocxWriter::writeContent(QTextFrame::iterator it, int width)
+{
+    bool paragraph = false;
+    for (; !it.atEnd(); ++it) {
+        if (QTextFrame *frame = it.currentFrame()) {
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (table)
+                writeTable(table, width);
+            paragraph = !table && writeContent(frame->begin(), width);
+        } else {
+            const QTextBlock block = it.currentBlock();
+            writeParagraph(block);
+            m_stopped = !m_pacer.written(block);
+            paragraph = true;
+        }
+        if (m_stopped)
+            return paragraph;
+    }
+    return paragraph;
+}
+
+// A table's grid of equal columns, and its rows: a cell that spans columns
+// says how many, one that spans rows starts a vertical merge that a cell
+// in each row below continues.
+void DocxWriter::writeTable(QTextTable *table, int width)
+{
+    const int rows = table->rows();
+    const int columns = table->columns();
+    const int column = qMax(1, width / qMax(1, columns));
+    const auto twips = [this](const QString &element, int value) {
+        m_xml.writeEmptyElement(WordNamespace, element);
+        m_xml.writeAttribute(WordNamespace, QStringLiteral("w"), QString::number(value));
+        m_xml.writeAttribute(WordNamespace, QStringLiteral("type"), QStringLiteral("dxa"));
+    };
+    m_xml.writeStartElement(WordNamespace, QStringLiteral("tbl"));
+    m_xml.writeStartElement(WordNamespace, QStringLiteral("tblPr"));
+    twips(QStringLiteral("tblW"), column * columns);
+    if (table->format().border() > 0) {
+        m_xml.writeStartElement(WordNamespace, QStringLiteral("tblBorders"));
+        for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+            m_xml.writeEmptyElement(WordNamespace, QLatin1String(side));
+            m_xml.writeAttribute(WordNamespace, QStringLiteral("val"), QStringLiteral("single"));
+            m_xml.writeAttribute(WordNamespace, QStringLiteral("sz"), QStringLiteral("4"));
+            m_xml.writeAttribute(WordNamespace, QStringLiteral("space"), QStringLiteral("0"));
+            m_xml.writeAttribute(WordNamespace, QStringLiteral("color"), QStringLiteral("auto"));
+        }
+        m_xml.writeEndElement();
+    }
+    m_xml.writeEndElement();
+    m_xml.writeStartElement(WordNamespace, QStringLiteral("tblGrid"));
+    for (int c = 0; c < columns; ++c) {
+        m_xml.writeEmptyElement(WordNamespace, QStringLiteral("gridCol"));
+        m_xml.writeAttribute(WordNamespace, QStringLiteral("w"), QString::number(column));
+    }
+    m_xml.writeEndElement();
+    for (int r = 0; r < rows; ++r) {
+        m_xml.writeStartElement(WordNamespace, QStringLiteral("tr"));
+        for (int c = 0; c < columns;) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            const int span = qMax(1, cell.columnSpan());
+            m_xml.writeStartElement(WordNamespace, QStringLiteral("tc"));
+            m_xml.writeStartElement(WordNamespace, QStringLiteral("tcPr"));
+            twips(QStringLiteral("tcW"), column * span);
+            if (span > 1) {
+                m_xml.writeEmptyElement(WordNamespace, QStringLiteral("gridSpan"));
+                m_xml.writeAttribute(WordNamespace, QStringLiteral("val"), QString::number(span));
+            }
+            const bool starts = cell.row() == r;
+            if (cell.rowSpan() > 1) {
+                m_xml.writeEmptyElement(WordNamespace, QStringLiteral("vMerge"));
+                if (starts)
+                    m_xml.writeAttribute(WordNamespace, QStringLiteral("val"), QStringLiteral("restart"));
+            }
+            m_xml.writeEndElement();
+            // Every cell ends with a paragraph; one that continues the cell
+            // above holds nothing else.
+            if (!starts || !writeContent(cell.begin(), column * span)) {
+                if (m_stopped)
+                    return;
+                m_xml.writeEmptyElement(WordNamespace, QStringLiteral("p"));
+            }
+            if (m_stopped)
+                return;
+            m_xml.writeEndElement();
+            c = qMax(c + 1, cell.column() + span);
+        }
+        m_xml.writeEndElement();
+    }
+    m_xml.writeEndElement();
 }
 
 void DocxWriter::writeParagraph(const QTextBlock &block)
@@ -168,24 +373,111 @@ void DocxWriter::writeParagraph(const QTextBlock &block)
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid())
             continue;
+        const QTextCharFormat format = fragment.charFormat();
+        // The object character of a picture's format is the picture.
+        const QChar picture = format.isImageFormat() ? QChar(QChar::ObjectReplacementCharacter) : QChar::Null;
         m_xml.writeStartElement(WordNamespace, QStringLiteral("r"));
-        writeRunProperties(fragment.charFormat(), QString());
+        writeRunProperties(format, QString());
         const QString text = fragment.text();
         int start = 0;
         for (int i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
-            if (c != QLatin1Char('\t') && c != QChar::LineSeparator && c != QChar::Null)
+            if (c != QLatin1Char('\t') && c != QChar::LineSeparator && c != QChar::Null && c != picture)
                 continue;
             writeText(text, start, i);
             if (c == QLatin1Char('\t'))
                 m_xml.writeEmptyElement(WordNamespace, QStringLiteral("tab"));
             else if (c == QChar::LineSeparator)
                 m_xml.writeEmptyElement(WordNamespace, QStringLiteral("br"));
+            else if (c == picture && c != QChar::Null)
+                writeDrawing(format.toImageFormat());
             start = i + 1;
         }
         writeText(text, start, text.size());
         m_xml.writeEndElement();
     }
+    m_xml.writeEndElement();
+}
+
+// The number of the picture the format shows, taken from the document the
+// first time; 0 when the document shows none for it.
+int DocxWriter::pictureNumber(const QTextImageFormat &format)
+{
+    const auto known = m_pictureNumbers.constFind(format.name());
+    if (known != m_pictureNumbers.constEnd())
+        return *known;
+    const QImage image = DocumentImage::imageOf(m_document, format);
+    int number = 0;
+    if (!image.isNull()) {
+        m_pictures.append(image);
+        number = m_pictures.size();
+    }
+    m_pictureNumbers.insert(format.name(), number);
+    return number;
+}
+
+// A picture drawn in line with the text, at the size the document shows
+// it; a name the document shows no picture for draws nothing.
+void DocxWriter::writeDrawing(const QTextImageFormat &format)
+{
+    const int number = pictureNumber(format);
+    if (number == 0)
+        return;
+    const QSizeF shown = DocumentImage::shownSize(format, m_pictures.at(number - 1));
+    const auto emu = [](qreal pixels) { return QString::number(qMax<qint64>(1, qRound64(pixels * WordPackage::EmuPerPixel))); };
+    const QString cx = emu(shown.width());
+    const QString cy = emu(shown.height());
+    const QString id = QString::number(++m_drawings);
+
+    m_xml.writeStartElement(WordNamespace, QStringLiteral("drawing"));
+    m_xml.writeStartElement(TextDrawingNamespace, QStringLiteral("inline"));
+    for (const char *distance : {"distT", "distB", "distL", "distR"})
+        m_xml.writeAttribute(QLatin1String(distance), QStringLiteral("0"));
+    m_xml.writeEmptyElement(TextDrawingNamespace, QStringLiteral("extent"));
+    m_xml.writeAttribute(QStringLiteral("cx"), cx);
+    m_xml.writeAttribute(QStringLiteral("cy"), cy);
+    m_xml.writeEmptyElement(TextDrawingNamespace, QStringLiteral("docPr"));
+    m_xml.writeAttribute(QStringLiteral("id"), id);
+    m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Picture ") + id);
+    m_xml.writeStartElement(TextDrawingNamespace, QStringLiteral("cNvGraphicFramePr"));
+    m_xml.writeEmptyElement(DrawingNamespace, QStringLiteral("graphicFrameLocks"));
+    m_xml.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    m_xml.writeEndElement();
+    m_xml.writeStartElement(DrawingNamespace, QStringLiteral("graphic"));
+    m_xml.writeStartElement(DrawingNamespace, QStringLiteral("graphicData"));
+    m_xml.writeAttribute(QStringLiteral("uri"), PictureNamespace);
+    m_xml.writeStartElement(PictureNamespace, QStringLiteral("pic"));
+    m_xml.writeStartElement(PictureNamespace, QStringLiteral("nvPicPr"));
+    m_xml.writeEmptyElement(PictureNamespace, QStringLiteral("cNvPr"));
+    m_xml.writeAttribute(QStringLiteral("id"), id);
+    m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Picture %1").arg(number));
+    m_xml.writeEmptyElement(PictureNamespace, QStringLiteral("cNvPicPr"));
+    m_xml.writeEndElement();
+    m_xml.writeStartElement(PictureNamespace, QStringLiteral("blipFill"));
+    m_xml.writeEmptyElement(DrawingNamespace, QStringLiteral("blip"));
+    m_xml.writeAttribute(RelationshipsNamespace, QStringLiteral("embed"), pictureRelationship(number));
+    m_xml.writeStartElement(DrawingNamespace, QStringLiteral("stretch"));
+    m_xml.writeEmptyElement(DrawingNamespace, QStringLiteral("fillRect"));
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
+    m_xml.writeStartElement(PictureNamespace, QStringLiteral("spPr"));
+    m_xml.writeStartElement(DrawingNamespace, QStringLiteral("xfrm"));
+    m_xml.writeEmptyElement(DrawingNamespace, QStringLiteral("off"));
+    m_xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    m_xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    m_xml.writeEmptyElement(DrawingNamespace, QStringLiteral("ext"));
+    m_xml.writeAttribute(QStringLiteral("cx"), cx);
+    m_xml.writeAttribute(QStringLiteral("cy"), cy);
+    m_xml.writeEndElement();
+    m_xml.writeStartElement(DrawingNamespace, QStringLiteral("prstGeom"));
+    m_xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    m_xml.writeEmptyElement(DrawingNamespace, QStringLiteral("avLst"));
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
+    m_xml.writeEndElement();
     m_xml.writeEndElement();
 }
 

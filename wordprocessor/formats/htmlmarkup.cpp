@@ -25,6 +25,7 @@
 
 namespace {
 
+using HtmlTags::isOneOf;
 using HtmlTags::tagEnd;
 
 // Markup that Qt parses in a few hundredths of a second: so many
@@ -40,12 +41,10 @@ constexpr int MinPieceParagraphs = 16;
 // The lines a saved document's head and style sheet take, at most.
 constexpr qint64 HeadLines = 1024;
 
-// Elements that nest nothing: those without an end tag, and those whose end
-// tag HTML lets the next element imply (a paragraph, a list item, a cell).
-constexpr const char *UnnestedElements[] = {
-    "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source",
-    "track", "wbr", "p", "li", "dt", "dd", "tr", "td", "th", "option", "thead", "tbody", "tfoot",
-    "colgroup",
+// Elements that nest nothing but the empty ones: those whose end tag HTML
+// lets the next element imply (a paragraph, a list item, a cell).
+constexpr const char *ImpliedEndElements[] = {
+    "p", "li", "dt", "dd", "tr", "td", "th", "option", "thead", "tbody", "tfoot", "colgroup",
 };
 
 // Paragraphs before which a piece may start: Qt imports a piece that starts
@@ -61,16 +60,6 @@ constexpr const char *PieceElements[] = {
 constexpr const char *TableParts[] = {
     "tr", "thead", "tbody", "tfoot", "col", "colgroup",
 };
-
-template <size_t N>
-bool isOneOf(const QString &name, const char *const (&names)[N])
-{
-    for (const char *element : names) {
-        if (name == QLatin1String(element))
-            return true;
-    }
-    return false;
-}
 
 // Characters at which Qt starts a line in text, as themselves or as
 // character references: the paragraph separator and the frame markers start
@@ -203,6 +192,44 @@ qint64 breakCharacters(const QString &html)
     return count;
 }
 
+// The text of an element whose text HTML reads as no markup (a script, a
+// style sheet, a title), as Qt's importer is to be given it. Qt reads tags
+// in it: a "<" there (a comparison in a script) makes it take the element's
+// end tag for part of a tag, and all that follows for the element's hidden
+// text. Such a "<" is written as the reference Qt turns back into it; a
+// comment closed within the text stays, which Qt leaves out as before.
+QString rawText(const QStringRef &text)
+{
+    const QLatin1String commentStart("<!--");
+    const QLatin1String commentEnd("-->");
+    QString result;
+    int copied = 0;
+    for (int at = text.indexOf(QLatin1Char('<')); at >= 0; at = text.indexOf(QLatin1Char('<'), at + 1)) {
+        if (text.mid(at, commentStart.size()) == commentStart) {
+            const int close = text.indexOf(commentEnd, at + commentStart.size());
+            if (close >= 0) {
+                at = close;
+                continue;
+            }
+        }
+        result += text.mid(copied, at - copied);
+        result += QLatin1String("&lt;");
+        copied = at + 1;
+    }
+    if (copied == 0)
+        return text.toString();
+    result += text.mid(copied);
+    return result;
+}
+
+// Whether the tag's name is an element's to HTML, which reads a "<" that no
+// letter follows as text, a declaration or a processing instruction.
+bool namesElement(const QString &name)
+{
+    const ushort first = name.isEmpty() ? 0 : (name.at(0).unicode() | 0x20);
+    return first >= 'a' && first <= 'z';
+}
+
 static_assert(std::is_same<decltype(QTextDocumentPrivate::parsedDefaultStyleSheet), QCss::StyleSheet>::value,
               "QTextDocumentPrivate differs from the one giveStyleSheet() was written for");
 
@@ -266,8 +293,10 @@ HtmlMarkup::HtmlMarkup(const QString &whole, Extent extent)
 }
 
 // Copies the text of a style element, from `start` to `end`, within what
-// is left of the budget, up to the end of its last rule that fits.
-void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *copied)
+// is left of the budget, up to the end of its last rule that fits. One
+// ahead of the body's paragraphs is parsed once for all pieces, and one in
+// the markup ahead of every piece (`inHead`) is left out of it there.
+void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *copied, bool inHead)
 {
     m_html += html.midRef(*copied, start - *copied);
     QStringRef css = html.midRef(start, end - start);
@@ -275,15 +304,17 @@ void HtmlMarkup::keepStyleSheet(const QString &html, int start, int end, int *co
     if (css.size() > room)
         css = css.left(css.left(qMax(0, room)).lastIndexOf(QLatin1Char('}')) + 1);
     m_styleSize += css.size();
+    const QString text = rawText(css);
     // Qt resolves @import only in a style element of the markup, not in a
     // document's default style sheet: such an element stays in the head
     // that every piece repeats.
     if (m_pieceStarts.isEmpty() && !css.contains(QLatin1String("@import"), Qt::CaseInsensitive)) {
-        m_headStyles.append({m_html.size(), css.size()});
+        if (inHead)
+            m_headStyles.append({m_html.size(), text.size()});
         m_styleSheet += css;
         m_styleSheet += QLatin1Char('\n');
     }
-    m_html += css;
+    m_html += text;
     *copied = end;
 }
 
@@ -390,9 +421,77 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
             m_pieceStarts.removeLast();
         m_cut = true;
     };
+    // An end tag closes the innermost open element of its name and those
+    // inside it.
+    const auto closeElement = [&](const QString &name) {
+        for (;;) {
+            const QString innermost = open.takeLast();
+            --openCount[innermost];
+            if (innermost == name)
+                break;
+        }
+        while (!lists.isEmpty() && lists.last().depth > open.size())
+            lists.removeLast();
+    };
+    // HTML takes a head start tag only before anything else of the head or
+    // the body has come, and ends the head where the body begins: at the
+    // body's start tag, at an element that no head holds, or at text that is
+    // not white space. It ignores every other head tag, where Qt's importer
+    // hides all that follows up to the head's end tag. The head's end is
+    // written where HTML ends it, and the tags it ignores are left out.
+    enum { BeforeHead, InHead, AfterHead } head = BeforeHead;
+    // Whether a head has ended and no body's start tag has come since: Qt's
+    // importer hides text, and elements it does not know, right after the
+    // end of a head that held an element. The body's start tag is written
+    // where HTML begins the body.
+    bool bodyUnopened = false;
+    // Whether text has come: the markup ahead of every piece (the head, the
+    // body's start tag) ends before it.
+    bool textBegun = false;
+    const auto beforeBody = [&] { return m_pieceStarts.isEmpty() && !textBegun; };
+    // The body begins at `at`, with its start tag or without.
+    const auto beginBody = [&](int at, bool bodyTag) {
+        if (head == InHead) {
+            copyTo(at);
+            m_html += QLatin1String("</head>");
+            if (openCount.value(QStringLiteral("head")) > 0)
+                closeElement(QStringLiteral("head"));
+            if (beforeBody())
+                m_headEnd = m_html.size();
+            bodyUnopened = true;
+        }
+        head = AfterHead;
+        if (bodyUnopened && !bodyTag) {
+            copyTo(at);
+            m_html += QLatin1String("<body>");
+            if (beforeBody())
+                m_headEnd = m_html.size();
+        }
+        bodyUnopened = false;
+    };
+    // Within the elements that hold content a head keeps to itself, nothing
+    // begins the body.
+    const auto inHeadContainer = [&] {
+        return openCount.value(QStringLiteral("noscript")) > 0 || openCount.value(QStringLiteral("noframes")) > 0
+                || openCount.value(QStringLiteral("template")) > 0;
+    };
+    // Text that is not white space.
+    const auto isText = [&](int from, int to) {
+        if (inHeadContainer())
+            return false;
+        for (int k = from; k < to; ++k) {
+            if (!HtmlTags::isHtmlSpace(html.at(k)))
+                return true;
+        }
+        return false;
+    };
     int i = 0;
     int textStart = 0;
     while ((i = html.indexOf(QLatin1Char('<'), i)) >= 0) {
+        if (!textBegun && isText(textStart, i)) {
+            beginBody(textStart, false);
+            textBegun = true;
+        }
         if (!takeText(textStart, i)) {
             cutParagraph(i);
             return;
@@ -407,11 +506,32 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
                 textStart = html.size();
                 break;
             }
+            i += 3;
             textStart = i;
             continue;
         }
         const HtmlTags::TagName tag = HtmlTags::tagName(html, tagStart);
         const bool closing = tag.closing;
+        // A declaration (a document type) is no element: Qt passes over it up
+        // to its first '>'. Nor is a processing instruction to HTML, which
+        // passes over it alike; Qt makes an element of it that holds all
+        // that follows, and shows none of it right after a head: it is left
+        // out.
+        const QChar first = tag.start < html.size() ? html.at(tag.start) : QChar();
+        if (!closing && (first == QLatin1Char('!') || first == QLatin1Char('?'))) {
+            const int declarationEnd = html.indexOf(QLatin1Char('>'), tag.start);
+            if (declarationEnd < 0) {
+                textStart = html.size();
+                break;
+            }
+            if (first == QLatin1Char('?')) {
+                copyTo(tagStart);
+                copied = declarationEnd + 1;
+            }
+            i = declarationEnd + 1;
+            textStart = i;
+            continue;
+        }
         const QString name = HtmlTags::lowerName(html, tag);
         const int end = tagEnd(html, tag.end);
         if (end < 0)
@@ -420,6 +540,19 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         textStart = i;
         if (name.isEmpty())
             continue;
+
+        if (name == QLatin1String("head")) {
+            if (closing ? head == AfterHead : head != BeforeHead) {
+                copyTo(tagStart);
+                copied = i;
+                continue;
+            }
+            bodyUnopened = closing && head == InHead;
+            head = closing || html.at(end - 1) == QLatin1Char('/') ? AfterHead : InHead;
+        } else if (!closing && namesElement(name) && name != QLatin1String("html") && !HtmlTags::isHeadElement(name)
+                   && !inHeadContainer()) {
+            beginBody(tagStart, name == QLatin1String("body"));
+        }
 
         const int tables = openCount.value(QStringLiteral("table")) + (!closing && name == QLatin1String("table"));
         if (tables == 1 && !closing && name == QLatin1String("table")) {
@@ -479,25 +612,26 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
                 list.items = 1;
             }
         }
-        if (m_pieceStarts.isEmpty()
-            && ((!closing && name == QLatin1String("body")) || (closing && name == QLatin1String("head")))) {
+        if (beforeBody() && ((!closing && name == QLatin1String("body")) || (closing && name == QLatin1String("head")))) {
             copyTo(i);
             m_headEnd = m_html.size();
         }
 
-        if (isOneOf(name, UnnestedElements))
+        if (HtmlTags::isVoidElement(name)) {
+            // Qt's importer ends few of them at their start tag; the others
+            // end where HTML ends them, at once.
+            if (!closing && !HtmlTags::isEndedByQt(name) && html.at(end - 1) != QLatin1Char('/') && copied <= tagStart) {
+                copyTo(i);
+                m_html += QLatin1String("</") + name + QLatin1Char('>');
+            }
+            continue;
+        }
+        if (isOneOf(name, ImpliedEndElements))
             continue;
         if (closing) {
             if (openCount.value(name) == 0)
                 continue;
-            for (;;) {
-                const QString innermost = open.takeLast();
-                --openCount[innermost];
-                if (innermost == name)
-                    break;
-            }
-            while (!lists.isEmpty() && lists.last().depth > open.size())
-                lists.removeLast();
+            closeElement(name);
             if (name == QLatin1String("table") && openCount.value(name) == 0)
                 noteTableCost();
             continue;
@@ -510,11 +644,16 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
             const int close = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
             if (close < 0)
                 break;
-            if (name == QLatin1String("style"))
-                keepStyleSheet(html, i, close, &copied);
+            if (name == QLatin1String("style")) {
+                keepStyleSheet(html, i, close, &copied, beforeBody());
+            } else {
+                copyTo(i);
+                m_html += rawText(html.midRef(i, close - i));
+                copied = close;
+            }
             i = close;
             textStart = i;
-            if (m_pieceStarts.isEmpty() && name == QLatin1String("style")) {
+            if (beforeBody() && name == QLatin1String("style")) {
                 const int styleEnd = tagEnd(html, close);
                 copyTo(styleEnd < 0 ? html.size() : styleEnd + 1);
                 m_headEnd = m_html.size();
@@ -530,6 +669,8 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
             break;
     }
     noteTableCost();
+    if (i < 0 && !textBegun && isText(textStart, html.size()))
+        beginBody(textStart, false);
     if (i < 0 && !takeText(textStart, html.size())) {
         cutParagraph(html.size());
         return;

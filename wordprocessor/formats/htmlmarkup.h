@@ -12,7 +12,8 @@
 class QTextCursor;
 
 // HTML as Qt's importer is to be given it, by every path that makes a
-// document of HTML (files, paste, converted clipboard text). Qt's layout
+// document of HTML (files, paste, converted clipboard text, Wiktionary
+// pages). Qt's layout
 // time grows about fourfold with each level of tables nested in tables, and
 // its importer and layout take the whole markup, and every table, in one
 // go: tables nested deeper than a few levels are flattened (their cells
@@ -24,10 +25,14 @@ class QTextCursor;
 // kind, combining marks past their bound are left out (CombiningRuns), and
 // markup that would take too long to import is refused. Line heights are
 // held to ten lines (or a thousand pixels), and a paragraph too long to
-// show is cut with what follows it. What can be imported is cut into pieces
-// at the paragraphs of the body, so that the event loop can run between
-// them; style sheets are kept to a budget, and the larger they are the
-// smaller the pieces.
+// show is cut with what follows it. Elements end where HTML ends them,
+// which Qt's importer does not always do, hiding what follows: an empty
+// element (a link) at its start tag, the head where the body begins (a
+// head tag anywhere else is left out), the text of a script, a style sheet
+// or a title at its end tag; a processing instruction is left out. What
+// can be imported is cut into pieces at the paragraphs of the body, so that
+// the event loop can run between them; style sheets are kept to a budget,
+// and the larger they are the smaller the pieces.
 class HtmlMarkup
 {
     Q_DECLARE_TR_FUNCTIONS(HtmlMarkup)
@@ -73,7 +78,7 @@ public:
 
 private:
     void scan(const QString &html, const QSet<int> &costlyTables, QSet<int> *costlyFound);
-    void keepStyleSheet(const QString &html, int start, int end, int *copied);
+    void keepStyleSheet(const QString &html, int start, int end, int *copied, bool inHead);
     QVector<int> cuts() const;
 
     QString m_html;

@@ -17,6 +17,7 @@ namespace {
 const QString StyleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
 const QString FoNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 const QString TableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString DrawNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
 
 struct Twin
 {
@@ -106,6 +107,8 @@ private:
     void startPendingRow();
     void writeCoveredRow(int columns);
     bool isTableElement(const char *localName) const;
+    bool isFrame() const;
+    void writePendingSpace();
 
     QXmlStreamReader m_reader;
     QBuffer m_buffer;
@@ -113,6 +116,10 @@ private:
     const QVector<OdtPackageMender::Table> &m_tables;
     int m_nextTable = 0;
     QVector<OpenTable> m_open;
+    // White space that waits to see whether a frame follows it, and
+    // whether a frame has just ended.
+    QString m_pendingSpace;
+    bool m_afterFrame = false;
 };
 
 PartMender::PartMender(const QByteArray &part, const QVector<OdtPackageMender::Table> &tables, QByteArray *copy)
@@ -129,10 +136,38 @@ bool PartMender::isTableElement(const char *localName) const
     return m_reader.name() == QLatin1String(localName) && m_reader.namespaceUri() == TableNs;
 }
 
+bool PartMender::isFrame() const
+{
+    return m_reader.name() == QLatin1String("frame") && m_reader.namespaceUri() == DrawNs;
+}
+
+void PartMender::writePendingSpace()
+{
+    // White space between the elements of a row is no content either.
+    if (!m_pendingSpace.isEmpty() && (m_open.isEmpty() || !m_open.last().rowStartPending))
+        m_writer.writeCharacters(m_pendingSpace);
+    m_pendingSpace.clear();
+}
+
+// Qt indents the frame of a picture in the text (and the span it puts it
+// in) as it lays out elements: the line breaks and indentation around the
+// frame would be read as text beside the picture. They are left out.
 bool PartMender::run()
 {
     while (!m_reader.atEnd()) {
-        switch (m_reader.readNext()) {
+        const QXmlStreamReader::TokenType token = m_reader.readNext();
+        const bool afterFrame = m_afterFrame;
+        m_afterFrame = false;
+        if (token == QXmlStreamReader::Characters && m_reader.isWhitespace() && !m_reader.isCDATA()) {
+            if (!afterFrame)
+                m_pendingSpace += m_reader.text();
+            m_afterFrame = afterFrame;
+            continue;
+        }
+        if (token == QXmlStreamReader::StartElement && isFrame())
+            m_pendingSpace.clear();
+        writePendingSpace();
+        switch (token) {
         case QXmlStreamReader::StartDocument:
             m_writer.writeStartDocument(m_reader.documentVersion().isEmpty() ? QStringLiteral("1.0")
                                                                              : m_reader.documentVersion().toString());
@@ -141,12 +176,10 @@ bool PartMender::run()
             startElement();
             break;
         case QXmlStreamReader::EndElement:
+            m_afterFrame = isFrame();
             endElement();
             break;
         case QXmlStreamReader::Characters:
-            // White space between the elements of a row is no content.
-            if (!m_open.isEmpty() && m_open.last().rowStartPending && m_reader.isWhitespace())
-                break;
             startPendingRow();
             if (m_reader.isCDATA())
                 m_writer.writeCDATA(m_reader.text().toString());

@@ -20,6 +20,9 @@ class QTextDocument;
 //   row whose cells all belong to spans from the row above. The paragraphs
 //   and tables of one cell are put back into one cell, and such a row is
 //   written with its covered cells.
+// - Qt indents the frame of a picture in the text like any element: the
+//   line breaks and indentation around it would read as text beside the
+//   picture. They are left out.
 class OdtPackageMender
 {
 public:

@@ -3,8 +3,9 @@
 #include "formats/storabletext.h"
 #include "private/documentlimits_p.h"
 #include "private/documentnotes_p.h"
+#include "private/packagepictures_p.h"
 #include "private/paragraphhold_p.h"
-#include "private/tablelines_p.h"
+#include "private/tablegrid_p.h"
 #include "private/xmlpart_p.h"
 #include "private/xmlslicedevice_p.h"
 #include "private/xmltext_p.h"
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QUrl>
 #include <QVector>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ QStringList xmlParts()
 
 // The namespaces of the elements and attributes the reader looks at.
 enum Namespace { OtherNamespace, OfficeNamespace, StyleNamespace, TextNamespace, TableNamespace,
-                 FoNamespace, DrawNamespace, SvgNamespace };
+                 FoNamespace, DrawNamespace, SvgNamespace, XlinkNamespace };
 
 struct KnownNamespace
 {
@@ -46,6 +48,7 @@ constexpr KnownNamespace KnownNamespaces[] = {
     {"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0", FoNamespace},
     {"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0", DrawNamespace},
     {"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0", SvgNamespace},
+    {"http://www.w3.org/1999/xlink", XlinkNamespace},
 };
 
 constexpr char OfficeNamespaceUri[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
@@ -137,7 +140,8 @@ constexpr LengthUnit LengthUnits[] = {
     {"px", 48.0},
 };
 
-int indentSteps(const QStringRef &value)
+// A length in half-inch steps; 0 for one of another unit or none.
+double lengthInSteps(const QStringRef &value)
 {
     if (value.size() < 2)
         return 0;
@@ -147,7 +151,35 @@ int indentSteps(const QStringRef &value)
         if (unit == QLatin1String(u.unit))
             steps = value.left(value.size() - 2).toDouble() / u.unitsPerStep;
     }
-    return DocumentLimits::indentSteps(steps);
+    return steps;
+}
+
+int indentSteps(const QStringRef &value)
+{
+    return DocumentLimits::indentSteps(lengthInSteps(value));
+}
+
+// Pixels of 96 to the inch, the pixels a document shows, in a half-inch
+// step.
+constexpr double PixelsPerStep = 48;
+
+// The part of the package a picture's address names, from the package's
+// root; empty for an address outside it (another file, the web).
+QString pictureTarget(const QString &address)
+{
+    if (address.isEmpty() || address.startsWith(QLatin1Char('/')) || !QUrl(address).isRelative())
+        return QString();
+    QStringList segments;
+    for (const QString &segment : QUrl::fromPercentEncoding(address.toUtf8()).split(QLatin1Char('/'))) {
+        if (segment == QLatin1String("..")) {
+            if (segments.isEmpty())
+                return QString();
+            segments.removeLast();
+        } else if (!segment.isEmpty() && segment != QLatin1String(".")) {
+            segments.append(segment);
+        }
+    }
+    return segments.join(QLatin1Char('/'));
 }
 
 struct ElementName
@@ -200,11 +232,6 @@ int spanOf(const QXmlStreamAttributes &attributes, const char *localName)
 {
     const qint64 value = attribute(attributes, TableNamespace, localName).toLongLong();
     return int(qBound<qint64>(1, value, DocumentLimits::MaxTableCells));
-}
-
-qint64 gridKey(int row, int column)
-{
-    return (qint64(row) << 32) | quint32(column);
 }
 
 } // namespace
@@ -281,6 +308,7 @@ void OdtReader::readZip(QIODevice *device)
         errorText = DocumentLimits::tooLargeText();
         return;
     }
+    m_pictures.reset(new PackagePictures(&zip, cursor.document()));
     DocumentLimits::PartCount count{"p", "h"};
     const bool read = zip.readXmlEntries(parts, m_xml, &count, [this, &count]() {
         if (count.nestsTooDeep())
@@ -290,6 +318,7 @@ void OdtReader::readZip(QIODevice *device)
         else
             readXml();
     });
+    m_pictures.reset();
     if (!read)
         errorText = zip.errorString();
 }
@@ -602,61 +631,54 @@ bool OdtReader::readsTables() const
 
 void OdtReader::readTable()
 {
-    Table table;
+    TableGrid grid(cursor, m_tableCells);
     ++m_tableDepth;
-    readTableContent(table);
+    readTableContent(grid);
     --m_tableDepth;
-    if (!table.table)
+    QTextTable *table = grid.finish();
+    if (!table)
         return;
-    dropSpannedOnly(table);
-    // Spanned cells are joined once all cells hold their text: a joined
-    // cell keeps the text of the cells it takes in.
-    for (const QRect &span : qAsConst(table.spans))
-        table.table->mergeCells(span.y(), span.x(), span.height(), span.width());
     // The paragraph after the table is the one that Qt puts there.
-    cursor.setPosition(table.table->lastPosition() + 1);
+    cursor.setPosition(table->lastPosition() + 1);
     m_mergeFirst = true;
 }
 
-void OdtReader::readTableContent(Table &table)
+void OdtReader::readTableContent(TableGrid &grid)
 {
     while (m_xml.readNextStartElement()) {
         if (isElement(m_xml, TableNamespace, "table-column")) {
-            table.declaredColumns = int(qMin<qint64>(qint64(table.declaredColumns)
-                                                         + spanOf(m_xml.attributes(), "number-columns-repeated"),
-                                                     DocumentLimits::MaxTableCells));
+            grid.declareColumns(spanOf(m_xml.attributes(), "number-columns-repeated"));
             m_xml.skipCurrentElement();
         } else if (isElement(m_xml, TableNamespace, "table-row")) {
             if (!enter())
                 return;
-            readTableRow(table);
+            readTableRow(grid);
             leave();
         } else if (isOneOf(m_xml, std::begin(RowGroups), std::end(RowGroups))
                    || isOneOf(m_xml, std::begin(ColumnGroups), std::end(ColumnGroups))) {
             if (!enter())
                 return;
-            readTableContent(table);
+            readTableContent(grid);
             leave();
         } else {
-            readStrayElement(table);
+            readStrayElement(grid);
         }
         if (m_xml.hasError())
             return;
     }
 }
 
-void OdtReader::readTableRow(Table &table)
+void OdtReader::readTableRow(TableGrid &grid)
 {
-    ++table.row;
-    table.column = 0;
+    grid.startRow();
     while (m_xml.readNextStartElement()) {
         if (isElement(m_xml, TableNamespace, "table-cell") || isElement(m_xml, TableNamespace, "covered-table-cell")) {
             if (!enter())
                 return;
-            readTableCell(table, isElement(m_xml, TableNamespace, "covered-table-cell"));
+            readTableCell(grid, isElement(m_xml, TableNamespace, "covered-table-cell"));
             leave();
         } else {
-            readStrayElement(table);
+            readStrayElement(grid);
         }
         if (m_xml.hasError())
             return;
@@ -667,56 +689,25 @@ void OdtReader::readTableRow(Table &table)
 // (written by programs beside the cell whose span covers it) takes none:
 // what it holds follows the text of the cell before it. So does the text of
 // a cell that finds no room left in the table.
-void OdtReader::readTableCell(Table &table, bool covered)
+void OdtReader::readTableCell(TableGrid &grid, bool covered)
 {
     bool placed = false;
-    if (!covered || !table.cell.isValid()) {
-        while (table.covered.contains(gridKey(table.row, table.column)))
-            ++table.column;
+    if (!covered || !grid.currentCell().isValid()) {
         const QXmlStreamAttributes attributes = m_xml.attributes();
-        const int row = table.row;
-        const int column = table.column;
-        if (growTable(table, row + 1, column + 1)) {
-            int rows = spanOf(attributes, "number-rows-spanned");
-            int columns = spanOf(attributes, "number-columns-spanned");
-            // A span stops short of cells that an earlier span covers, and
-            // at the cells a document may hold.
-            for (int c = column + 1; c < column + columns; ++c) {
-                if (table.covered.contains(gridKey(row, c)))
-                    columns = c - column;
-            }
-            while (columns > 1 && !growTable(table, row + 1, column + columns))
-                columns = qMax(1, columns / 2);
-            for (int r = row + 1; r < row + rows; ++r) {
-                for (int c = column; c < column + columns; ++c) {
-                    if (table.covered.contains(gridKey(r, c)))
-                        rows = r - row;
-                }
-            }
-            while (rows > 1 && !growTable(table, row + rows, column + columns))
-                rows = qMax(1, rows / 2);
-            for (int r = row; r < row + rows; ++r) {
-                for (int c = column; c < column + columns; ++c)
-                    table.covered.insert(gridKey(r, c));
-            }
-            if (rows > 1 || columns > 1)
-                table.spans.append(QRect(column, row, columns, rows));
-            table.cell = table.table->cellAt(row, column);
-            table.starts.append(QPoint(column, row));
-            table.column = column + columns;
-            placed = true;
-        }
+        placed = grid.placeCell(spanOf(attributes, "number-rows-spanned"), spanOf(attributes, "number-columns-spanned"))
+                     .isValid();
     }
-    if (!table.cell.isValid()) {
+    const QTextTableCell cell = grid.currentCell();
+    if (!cell.isValid()) {
         // No table could be begun: the text goes where it stands.
         readBodyElements();
         return;
     }
     if (placed) {
-        cursor = table.cell.firstCursorPosition();
+        cursor = cell.firstCursorPosition();
         m_mergeFirst = true;
     } else {
-        cursor = table.cell.lastCursorPosition();
+        cursor = cell.lastCursorPosition();
         m_mergeFirst = false;
     }
     readBodyElements();
@@ -725,75 +716,13 @@ void OdtReader::readTableCell(Table &table, bool covered)
 // Body content between the cells of a row or the rows of a table (a table
 // that an older save put between the cells of the row it was nested in)
 // follows the text of the cell before it.
-void OdtReader::readStrayElement(Table &table)
+void OdtReader::readStrayElement(const TableGrid &grid)
 {
-    if (table.cell.isValid()) {
-        cursor = table.cell.lastCursorPosition();
+    if (grid.currentCell().isValid()) {
+        cursor = grid.currentCell().lastCursorPosition();
         m_mergeFirst = false;
     }
     readBodyElement();
-}
-
-// Makes the table at least `rows` by `columns`, inserting it at the cursor
-// first; false, with the table as it was, when the cells a document may
-// hold would not suffice.
-bool OdtReader::growTable(Table &table, int rows, int columns)
-{
-    const qint64 oldCells = table.table ? qint64(table.table->rows()) * table.table->columns() : 0;
-    if (table.table) {
-        rows = qMax(rows, table.table->rows());
-        columns = qMax(columns, table.table->columns());
-    } else {
-        columns = qMax(columns, int(qMin<qint64>(table.declaredColumns,
-                                                 (DocumentLimits::MaxTableCells - m_tableCells) / rows)));
-    }
-    const qint64 added = qint64(rows) * columns - oldCells;
-    if (m_tableCells + added > DocumentLimits::MaxTableCells)
-        return false;
-    m_tableCells += added;
-    if (!table.table) {
-        table.table = cursor.insertTable(rows, columns);
-        return true;
-    }
-    if (rows > table.table->rows())
-        table.table->appendRows(rows - table.table->rows());
-    if (columns > table.table->columns())
-        table.table->appendColumns(columns - table.table->columns());
-    return true;
-}
-
-// A row or column that only spans reach holds nothing: a span of a million
-// columns would have the table laid out a million columns wide for one
-// cell. The rows kept are those the table has rows for, the columns those
-// it declares, as many as it has cells, and those a cell starts in. Done
-// before the cells are joined, while every cell is one grid place.
-void OdtReader::dropSpannedOnly(Table &table)
-{
-    TableLines rows;
-    TableLines columns;
-    rows.keepFirst(table.row + 1);
-    columns.keepFirst(qMax(table.declaredColumns, table.starts.size()));
-    for (const QPoint &start : qAsConst(table.starts)) {
-        rows.keep(start.y());
-        columns.keep(start.x());
-    }
-    const auto dropFrom = [](const TableLines &lines, int count, const auto &remove) {
-        for (int end = count; end > 0;) {
-            int first = end;
-            while (first > 0 && !lines.isKept(first - 1))
-                --first;
-            if (first < end)
-                remove(first, end - first);
-            end = first - 1;
-        }
-    };
-    QTextTable *grid = table.table;
-    dropFrom(columns, grid->columns(), [grid](int first, int count) { grid->removeColumns(first, count); });
-    dropFrom(rows, grid->rows(), [grid](int first, int count) { grid->removeRows(first, count); });
-    for (QRect &span : table.spans) {
-        span = QRect(columns.placeOf(span.x()), rows.placeOf(span.y()), columns.spanOf(span.x(), span.width()),
-                     rows.spanOf(span.y(), span.height()));
-    }
 }
 
 void OdtReader::readParagraph(int level)
@@ -838,6 +767,15 @@ void OdtReader::readSpan()
     // (frames, images, text boxes) hold text only inside their own
     // paragraphs; their own character data is layout white space.
     QVector<bool> holdsText{true};
+    // The frame each entered element is in: the size it is drawn at, and
+    // whether it showed its picture (a frame holds one picture, in other
+    // forms after the first for readers that do not take that one).
+    struct Frame
+    {
+        QSizeF size;
+        bool pictured = false;
+    };
+    QVector<Frame> frames{Frame()};
     while (!m_xml.atEnd()) {
         switch (m_xml.readNext()) {
         case QXmlStreamReader::Characters:
@@ -865,11 +803,26 @@ void OdtReader::readSpan()
             } else if (isElement(m_xml, TextNamespace, "line-break")) {
                 insertText(QString(QChar::LineSeparator));
                 m_xml.skipCurrentElement();
+            } else if (isElement(m_xml, DrawNamespace, "image")) {
+                if (!frames.constLast().pictured) {
+                    frames.last().pictured = true;
+                    insertPicture(attribute(m_xml.attributes(), XlinkNamespace, "href").toString(),
+                                  frames.constLast().size);
+                }
+                m_xml.skipCurrentElement();
             } else if (std::any_of(std::begin(HiddenInlines), std::end(HiddenInlines),
                                    [this](const ElementName &e) { return isElement(m_xml, e.ns, e.localName); })) {
                 m_xml.skipCurrentElement();
             } else {
                 ++depth;
+                if (isElement(m_xml, DrawNamespace, "frame")) {
+                    const QXmlStreamAttributes attributes = m_xml.attributes();
+                    frames.append({QSizeF(lengthInSteps(attribute(attributes, SvgNamespace, "width")) * PixelsPerStep,
+                                          lengthInSteps(attribute(attributes, SvgNamespace, "height")) * PixelsPerStep),
+                                   false});
+                } else {
+                    frames.append(frames.constLast());
+                }
                 if (namespaceOf(m_xml.namespaceUri()) == DrawNamespace)
                     holdsText.append(false);
                 else if (isElement(m_xml, TextNamespace, "p") || isElement(m_xml, TextNamespace, "h"))
@@ -883,11 +836,29 @@ void OdtReader::readSpan()
             if (--depth == 0)
                 return;
             holdsText.removeLast();
+            frames.removeLast();
             break;
         default:
             break;
         }
     }
+}
+
+// A picture of the package in the text; a flat document's pictures (their
+// data within the XML) and pictures outside the package show as the small
+// empty picture.
+void OdtReader::insertPicture(const QString &address, const QSizeF &shown)
+{
+    static const QChar object(QChar::ObjectReplacementCharacter);
+    if (!m_budget->takeCharacters(1)) {
+        m_xml.raiseError(DocumentLimits::tooLargeText());
+        return;
+    }
+    if (m_paragraph->keepAt(cursor, QStringView(&object, 1)).isEmpty())
+        return;
+    if (!m_pictures)
+        m_pictures.reset(new PackagePictures(nullptr, cursor.document()));
+    cursor.insertImage(m_pictures->picture(pictureTarget(address), shown));
 }
 
 void OdtReader::readNote()

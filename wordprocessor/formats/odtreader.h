@@ -5,20 +5,18 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QPoint>
-#include <QRect>
-#include <QSet>
+#include <QSizeF>
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
-#include <QTextTableCell>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <memory>
 
 class DocumentNotes;
-class QTextTable;
+class PackagePictures;
+class TableGrid;
 class ZipPackage;
 class ParagraphHold;
 namespace DocumentLimits {
@@ -28,7 +26,8 @@ class Budget;
 // Reads an OpenDocument text, zipped (.odt: "styles.xml" and "content.xml")
 // or flat (.fodt): paragraph alignment, direction, indentation and heading
 // level, and bold, italic, underline, strike-out and super/subscript. Tables
-// become tables: rows, cells and their spans. Notes follow the text.
+// become tables: rows, cells and their spans; pictures of the package
+// become pictures at the size they are drawn. Notes follow the text.
 class OdtReader : public FormatReader
 {
     Q_DECLARE_TR_FUNCTIONS(OdtReader)
@@ -59,21 +58,6 @@ private:
         QStringList dependents;
     };
 
-    // A table being read: the grid position of its next cell, and the
-    // positions that the spans of earlier cells cover.
-    struct Table
-    {
-        QTextTable *table = nullptr;
-        int declaredColumns = 0;
-        int row = -1;
-        int column = 0;
-        QTextTableCell cell;
-        QSet<qint64> covered;
-        QVector<QRect> spans;
-        // Where each cell placed starts (column, row).
-        QVector<QPoint> starts;
-    };
-
     void readZip(QIODevice *device);
     bool readManifest(const ZipPackage &zip, const QString &name);
     void readFlat(QIODevice *device);
@@ -87,17 +71,14 @@ private:
     void readBodyElement();
     bool readsTables() const;
     void readTable();
-    void readTableContent(Table &table);
-    void readTableRow(Table &table);
-    void readTableCell(Table &table, bool covered);
-    void readStrayElement(Table &table);
-    bool growTable(Table &table, int rows, int columns);
-    // Drops the rows and columns that only spans reach, and fits the spans
-    // to those left.
-    static void dropSpannedOnly(Table &table);
+    void readTableContent(TableGrid &grid);
+    void readTableRow(TableGrid &grid);
+    void readTableCell(TableGrid &grid, bool covered);
+    void readStrayElement(const TableGrid &grid);
     void readParagraph(int level);
     void readSpan();
     void readNote();
+    void insertPicture(const QString &address, const QSizeF &shown);
     void applyTextStyle();
 
     // The style of that name, entered empty when the table lacks it and the
@@ -115,6 +96,8 @@ private:
     // What is held of the paragraph text goes into.
     std::unique_ptr<ParagraphHold> m_paragraph;
     std::unique_ptr<DocumentNotes> m_notes;
+    // The pictures of the package being read.
+    std::unique_ptr<PackagePictures> m_pictures;
     bool m_mergeFirst;
     int m_depth;
     int m_textHeld = 0;

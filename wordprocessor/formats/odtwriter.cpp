@@ -344,10 +344,14 @@ void OdtWriter::writeBody(QTextDocument *document)
                 m_xml.writeAttribute(TextNs, QStringLiteral("style-name"), *styleName);
             }
             const QString text = fragment.text();
+            // It writes no frames: the object character of a picture is no
+            // text and is dropped, as a NUL is.
+            const QChar picture = fragment.charFormat().isImageFormat() ? QChar(QChar::ObjectReplacementCharacter)
+                                                                         : QChar::Null;
             int start = 0;
             int i = 0;
             while (i < text.size()) {
-                const QChar c = text.at(i);
+                const QChar c = text.at(i) == picture ? QChar::Null : text.at(i);
                 if (c == QLatin1Char(' ')) {
                     int end = i;
                     while (end < text.size() && text.at(end) == QLatin1Char(' '))

@@ -6,7 +6,8 @@
 // Qt's private classes may change in any release, patch releases
 // included, and nothing stops a program built with one release from
 // running with another. Every use of them in the suite (the editor's
-// in-place layout, the spell check's underlines, the PDF text marks)
+// in-place layout, the spell check's underlines, the PDF text marks, the
+// HTML importer's shared style sheet, whole fragments, incremental lists)
 // asks here first and has a way through Qt's public API for when it may
 // not: they run only where the Qt built with and the Qt running are both
 // a release that use was checked against, line by line.

@@ -1,6 +1,6 @@
 #include "formats/resourcedocument.h"
 
-#include "formats/documentfile.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -97,10 +97,7 @@ QByteArray ResourceDocument::bytesOf(const QUrl &url)
     if (scheme == QLatin1String("data")) {
         // Held already as part of the markup; counted all the same.
         const QByteArray payload = dataUrlPayload(url);
-        if (payload.size() > MaxResourceBytes || m_bytes + payload.size() > MaxDocumentBytes)
-            return QByteArray();
-        m_bytes += payload.size();
-        return payload;
+        return takeBytes(payload.size()) ? payload : QByteArray();
     }
     if (scheme == QLatin1String("qrc")) {
         // The program's own resources, built into it.
@@ -110,7 +107,7 @@ QByteArray ResourceDocument::bytesOf(const QUrl &url)
     if (!url.isLocalFile())
         return QByteArray();
     QFile file(url.toLocalFile());
-    if (!DocumentFile::openRegular(&file).isEmpty())
+    if (!Platform::RegularFile::open(&file).isEmpty())
         return QByteArray();
     return fileBytes(&file);
 }
@@ -120,10 +117,16 @@ QByteArray ResourceDocument::bytesOf(const QUrl &url)
 QByteArray ResourceDocument::fileBytes(QFile *file)
 {
     const qint64 size = file->size();
+    return takeBytes(size) ? file->read(size) : QByteArray();
+}
+
+// Whether `size` bytes more fit the budgets; taken when they do.
+bool ResourceDocument::takeBytes(qint64 size)
+{
     if (size > MaxResourceBytes || m_bytes + size > MaxDocumentBytes)
-        return QByteArray();
+        return false;
     m_bytes += size;
-    return file->read(size);
+    return true;
 }
 
 // The image the bytes hold, decoded only when the size its header declares
@@ -155,14 +158,20 @@ QImage ResourceDocument::imageFile(const QString &path, QString *refusal)
 {
     refusal->clear();
     QFile file(path);
-    *refusal = DocumentFile::openRegular(&file);
+    *refusal = Platform::RegularFile::open(&file);
     if (!refusal->isEmpty())
         return QImage();
-    if (file.size() > MaxResourceBytes || m_bytes + file.size() > MaxDocumentBytes) {
+    return imageBytes(file.size(), [&file] { return file.read(file.size()); }, refusal);
+}
+
+QImage ResourceDocument::imageBytes(qint64 size, const std::function<QByteArray()> &read, QString *refusal)
+{
+    refusal->clear();
+    if (!takeBytes(size)) {
         *refusal = tooLargeText();
         return QImage();
     }
-    return imageOf(fileBytes(&file), refusal);
+    return imageOf(read(), refusal);
 }
 
 QString ResourceDocument::tooLargeText()

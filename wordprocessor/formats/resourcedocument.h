@@ -3,6 +3,8 @@
 
 #include <QTextDocument>
 
+#include <functional>
+
 class QFile;
 class QImage;
 
@@ -42,6 +44,10 @@ public:
     // HTML names is, within the same budgets; null when it is refused, with
     // *refusal saying why, or when the file holds no image (*refusal empty).
     QImage imageFile(const QString &path, QString *refusal);
+    // The image in bytes that `read` gives (a picture a document's file
+    // holds), read and decoded within the same budgets: `size` is the most
+    // it gives, checked before it is called. Null as for imageFile().
+    QImage imageBytes(qint64 size, const std::function<QByteArray()> &read, QString *refusal);
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
@@ -51,6 +57,7 @@ private:
     QUrl resolved(const QUrl &name) const;
     QByteArray bytesOf(const QUrl &url);
     QByteArray fileBytes(QFile *file);
+    bool takeBytes(qint64 size);
     QImage imageOf(const QByteArray &bytes, QString *refusal = nullptr);
 
     qint64 m_bytes = 0;

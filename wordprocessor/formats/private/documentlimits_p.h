@@ -47,10 +47,15 @@ constexpr qint64 MaxTableLayoutCost = 8192;
 // ten thousand cells takes it some seconds.
 constexpr qint64 MaxTableCells = 16384;
 // Items of one list where lists are Qt's own (see ListDocument): adding an
-// item costs Qt as many steps as the list has items, some tenths of a
-// microsecond each, and 20,000 items took 18 seconds. Past this a list goes
-// on as a new one.
-constexpr int MaxPlainListItems = 256;
+// item costs Qt a step for every item the list has, so making a list costs
+// more than the square of its length. Past this a list goes on as a new
+// one, which Qt numbers from 1 again: long enough for the lists people
+// number, short enough that making one takes a fraction of a second.
+constexpr int MaxPlainListItems = 2048;
+// Pixels a picture of a document is shown at, each way. A file may give a
+// picture any size: one miles wide or tall would have the layout place the
+// text miles off the page; a page is some thousand pixels wide.
+constexpr int MaxPictureSide = 16384;
 // Spaces one ODT space element may stand for.
 constexpr int MaxSpaceRun = 1024;
 // Indentation steps (half inches) of one paragraph: wider than any page.

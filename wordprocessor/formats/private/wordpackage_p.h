@@ -20,6 +20,10 @@ constexpr Kind kinds[] = {
     {"dotm", "application/vnd.ms-word.template.macroEnabledTemplate.main+xml"},
 };
 
+// DrawingML measures in English Metric Units: 914,400 to the inch, and so
+// 9,525 to a pixel of 96 to the inch, the pixels a document shows.
+constexpr double EmuPerPixel = 9525.0;
+
 } // namespace WordPackage
 
 #endif
