@@ -34,7 +34,7 @@ bool holdsNul(QIODevice *device)
     } else {
         QByteArray bytes;
         while (!binary && !(bytes = device->read(ScanBlockSize)).isEmpty())
-            binary = std::memchr(bytes.constData(), 0, size_t(bytes.size()));
+            binary = bytes.contains('\0');
     }
     device->seek(start);
     return binary;
