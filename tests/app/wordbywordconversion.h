@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlock>
-#include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -95,10 +94,9 @@ inline void convert(QTextDocument *document)
     cursor.endEditBlock();
 }
 
-// What the worker wrote for a file, converted so: the file read as it read
-// it (Windows text, without a byte-order mark and no valid UTF-8, handed to
-// the text reader recoded to UTF-8), converted, and written by the writer of
-// the reader's type, in its encoding.
+// What the worker wrote for a file, converted so: the file read by the
+// reader of its type, converted, and written by the writer of the reader's
+// type, in its encoding.
 inline QByteArray convertFile(const QString &path)
 {
     QFile input(path);
@@ -106,22 +104,10 @@ inline QByteArray convertFile(const QString &path)
         return QByteArray();
     const std::unique_ptr<FormatReader> reader(FormatManager::createReader(&input, QFileInfo(path).suffix().toLower()));
     const bool zipped = FormatReader::isZipArchive(&input);
-    QBuffer windowsText;
-    QIODevice *source = &input;
-    const QByteArray bytes = input.peek(input.size());
-    if (reader->type() == FormatReader::TxtType && !QTextCodec::codecForUtfText(bytes, nullptr)) {
-        QTextCodec::ConverterState state;
-        QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-        if (state.invalidChars > 0 || state.remainingChars > 0) {
-            windowsText.setData(QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8());
-            windowsText.open(QIODevice::ReadOnly);
-            source = &windowsText;
-        }
-    }
     ResourceDocument document;
     document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(path).toString());
     reader->cursor = QTextCursor(&document);
-    reader->readData(source);
+    reader->readData(&input);
     convert(&document);
 
     QBuffer output;
