@@ -12,6 +12,7 @@
 #include "appbenchmarkmain.h"
 #include "editoridle.h"
 #include "officetestutil.h"
+#include "peakmemory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <sys/stat.h>
 
 namespace {
@@ -34,39 +34,6 @@ namespace {
 constexpr qint64 MegaByte = 1024 * 1024;
 
 QTemporaryDir *workDir = nullptr;
-
-// The peak resident memory from now on, in MiB: what the allocator holds
-// free goes back to the system, and the kernel's high-water mark is set back
-// to what the process holds now.
-class PeakMemory
-{
-public:
-    PeakMemory()
-    {
-        ::malloc_trim(0);
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-        m_before = status("VmRSS:");
-    }
-    double before() const { return m_before; }
-    double peak() const { return status("VmHWM:"); }
-
-private:
-    static double status(const QByteArray &field)
-    {
-        QFile file(QStringLiteral("/proc/self/status"));
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line.startsWith(field))
-                return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-        return 0;
-    }
-
-    double m_before = 0;
-};
 
 // Presses the button of every message box the word processor opens.
 class Answerer : public QObject

@@ -6,6 +6,7 @@
 #include "core/ansitounicode.h"
 #include "core/nuditoansi.h"
 #include "guibenchmarkmain.h"
+#include "nudisample.h"
 #include "peakmemory.h"
 
 #include <QCoreApplication>
@@ -15,42 +16,13 @@
 
 #include <chrono>
 #include <iconv.h>
-#include <random>
 
 namespace {
 
-class TableProbe : public NudiToAnsi
-{
-public:
-    using NudiToAnsi::glyphList;
-    using NudiToAnsi::subjoinedGlyphs;
-};
-
-// Words of one to five syllables drawn from the glyph table, a subjoined
-// consonant after some of them, a few digits and punctuation, twelve words
-// a line.
+// About 1 MB of Nudi text.
 const QString &nudiText()
 {
-    static const QString text = [] {
-        TableProbe tables;
-        std::mt19937 random(1234);
-        auto pick = [&random](int count) { return int(random() % unsigned(count)); };
-        QString text;
-        text.reserve(1 << 20);
-        int words = 0;
-        while (text.size() < 1000000) {
-            const int syllables = 1 + pick(5);
-            for (int s = 0; s < syllables; ++s) {
-                text += tables.glyphList.at(pick(tables.glyphList.size()));
-                if (pick(4) == 0)
-                    text += tables.subjoinedGlyphs.at(pick(tables.subjoinedGlyphs.size()));
-            }
-            if (pick(20) == 0)
-                text += QStringLiteral("1990,");
-            text += (++words % 12 == 0) ? QLatin1String("\r\n") : QLatin1String(" ");
-        }
-        return text;
-    }();
+    static const QString text = nudiSampleText(1000000);
     return text;
 }
 

@@ -3,14 +3,25 @@
 // cost of taking the converted words, a word and its space at a time. The goal is
 // the worker within twice the sum of the other two: the benchmark reports
 // all three and the ratio.
+//
+// And the worker converting Nudi text files of 4 and 16 MiB (read, converted,
+// written as UTF-8 text) beside the iconv program turning the same file from
+// the Western code page into UTF-8: the goal is the worker within 15 times
+// iconv's time at 16 MiB and under 200 MB of peak memory; the benchmark
+// reports both times, their ratio and the peak.
 
 #include "app/yvworker.h"
 #include "core/ansitounicode.h"
 #include "core/nuditoansi.h"
 #include "guibenchmarkmain.h"
+#include "nudisample.h"
 #include "peakmemory.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVector>
@@ -19,6 +30,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -113,6 +125,75 @@ void BM_WorkerInPlace(benchmark::State &state)
     reportPeakMemory(state);
 }
 BENCHMARK(BM_WorkerInPlace)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+constexpr qint64 MegaByte = 1024 * 1024;
+
+// A Nudi text file of the size, in the Western code page, made once.
+QString nudiFile(int megabytes)
+{
+    static QTemporaryDir dir;
+    static std::map<int, QString> files;
+    QString &path = files[megabytes];
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("nudi-%1.txt").arg(megabytes));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(nudiSampleText(int(megabytes * MegaByte)).toLatin1()) < 0)
+            path.clear();
+    }
+    return path;
+}
+
+// The iconv program converting the file from the Western code page into
+// UTF-8. False when it could not be run or failed.
+bool iconvFile(const QString &input, const QString &output)
+{
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), { QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"),
+                                           QStringLiteral("UTF-8"), QStringLiteral("-o"), output, input });
+    return iconv.waitForFinished(-1) && iconv.exitStatus() == QProcess::NormalExit && iconv.exitCode() == 0;
+}
+
+// The timed figure is the worker's file conversion; iconv runs on the same
+// file in every iteration, so that a busy machine slows both alike.
+void BM_WorkerFileVersusIconv(benchmark::State &state)
+{
+    const QString input = nudiFile(int(state.range(0)));
+    QTemporaryDir output;
+    if (input.isEmpty() || !output.isValid()) {
+        state.SkipWithError("cannot write the Nudi file");
+        return;
+    }
+    double worker = 0, iconvTime = 0, peak = 0;
+    for (auto _ : state) {
+        QString written;
+        const PeakMemory memory;
+        const double seconds = secondsOf([&] {
+            yvWorker w;
+            QObject::connect(&w, &yvWorker::fileCompleted, [&written](const QString &path) { written = path; });
+            w.convertANSI2UnicodeFile(input, output.path());
+        });
+        peak = qMax(peak, memory.peak());
+        if (written.isEmpty()) {
+            state.SkipWithError("the worker converted nothing");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        worker += seconds;
+        bool converted = false;
+        iconvTime += secondsOf([&] { converted = iconvFile(input, output.filePath(QStringLiteral("iconv.txt"))); });
+        if (!converted) {
+            state.SkipWithError("iconv cannot convert the file");
+            return;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["worker_ms"] = 1000 * worker / n;
+    state.counters["iconv_ms"] = 1000 * iconvTime / n;
+    state.counters["ratio"] = worker / iconvTime;
+    state.counters["peak_MB"] = peak;
+    state.counters["file_MB"] = double(QFileInfo(input).size()) / MegaByte;
+}
+BENCHMARK(BM_WorkerFileVersusIconv)->Arg(4)->Arg(16)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

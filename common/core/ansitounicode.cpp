@@ -302,11 +302,16 @@ QString AnsiToUnicode::convertText(const QString &text)
 QString AnsiToUnicode::convertWord(const QString &text)
 {
     QString result;
-    // Kannada is mostly shorter than its phonetic keys.
-    Output out(result, text.size());
-    appendWord(text.constData(), text.size(), out);
-    out.finish();
+    appendConvertedWord(text, result);
     return result;
+}
+
+void AnsiToUnicode::appendConvertedWord(QStringView text, QString &out)
+{
+    // Kannada is mostly shorter than its phonetic keys.
+    Output output(out, int(text.size()));
+    appendWord(text.data(), int(text.size()), output);
+    output.finish();
 }
 
 QString AnsiToUnicode::convert(const QString &word)

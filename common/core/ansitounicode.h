@@ -31,6 +31,9 @@ public:
     // One word, or any text without line breaks: runs of ASCII letters and
     // digits are converted, everything else is copied.
     QString convertWord(const QString &text);
+    // Appends what convertWord gives for the text to `out`, which keeps what
+    // it held: a caller converting many words reuses one string's room.
+    void appendConvertedWord(QStringView text, QString &out);
     // One run of letters and digits.
     QString convert(const QString &word);
 

@@ -418,13 +418,18 @@ void NudiToAnsi::insertSubjoined(const QChar *word, int size, int i, int index, 
 QString NudiToAnsi::convertWord(const QString &nudiWord)
 {
     QString result;
-    if (nudiWord.isEmpty())
-        return result;
-    // Names run to about twice their glyphs.
-    WordOutput out(result, 2 * nudiWord.size());
-    appendWord(nudiWord.constData(), nudiWord.size(), out);
-    out.finish();
+    appendConvertedWord(nudiWord, result);
     return result;
+}
+
+void NudiToAnsi::appendConvertedWord(QStringView nudiWord, QString &out)
+{
+    if (nudiWord.isEmpty())
+        return;
+    // Names run to about twice their glyphs.
+    WordOutput output(out, 2 * int(nudiWord.size()));
+    appendWord(nudiWord.data(), int(nudiWord.size()), output);
+    output.finish();
 }
 
 // Appends the conversion of one word to out; what out held before is never

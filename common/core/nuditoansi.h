@@ -30,6 +30,9 @@ public:
     QString convertText(const QString &text);
     // Converts one word (a text without spaces or line breaks).
     QString convertWord(const QString &nudiWord);
+    // Appends the conversion of one word to `out`, which keeps what it held:
+    // a caller converting many words reuses one string's room.
+    void appendConvertedWord(QStringView nudiWord, QString &out);
     // The length of the longest prefix of glyphs that is a syllable of the
     // table; its name becomes currentMatch. glyphs is cut down to the prefix
     // tried last: the match, or nothing.

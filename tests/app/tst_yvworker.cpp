@@ -5,18 +5,21 @@
 #include "nudidocuments.h"
 #include "tablenesting.h"
 #include "testmain.h"
+#include "wordbywordconversion.h"
+#include "zippackage_p.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextList>
 #include <QTextTable>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +32,102 @@ QTextCharFormat formatAt(QTextDocument &document, int position)
     QTextCursor cursor(&document);
     cursor.setPosition(qMin(position + 1, document.characterCount() - 1));
     return cursor.charFormat();
+}
+
+// The bytes of a file as they are the same from one writing to the next: a
+// package's entries are stamped with the time they were written at, so a
+// package is taken as the names and bytes of its entries in their order.
+QByteArray lasting(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!FormatReader::isZipArchive(&buffer))
+        return bytes;
+    ZipPackage package;
+    if (!package.open(&buffer))
+        return QByteArray("broken package");
+    QByteArray entries;
+    for (const QString &name : package.entryNames()) {
+        const QByteArray entry = package.entry(name);
+        entries += name.toUtf8() + '\0' + QByteArray::number(entry.size()) + '\0' + entry;
+    }
+    return entries;
+}
+
+// The first difference between two documents as the writers see them: in a
+// paragraph's text, the format of its characters (in stretches of one
+// format, as the writers take them), its own format, its list or table.
+// Empty when there is none.
+QString differenceBetween(QTextDocument &expected, QTextDocument &actual)
+{
+    if (expected.blockCount() != actual.blockCount())
+        return QStringLiteral("%1 paragraphs, not %2").arg(actual.blockCount()).arg(expected.blockCount());
+    for (QTextBlock e = expected.begin(), a = actual.begin(); e.isValid(); e = e.next(), a = a.next()) {
+        const QString where = QStringLiteral("paragraph %1: ").arg(e.blockNumber());
+        if (e.text() != a.text())
+            return where + QStringLiteral("\"%1\", not \"%2\"").arg(a.text().left(200), e.text().left(200));
+        if (e.blockFormat() != a.blockFormat() || e.charFormat() != a.charFormat())
+            return where + QStringLiteral("its format");
+        if (bool(e.textList()) != bool(a.textList())
+            || (e.textList() && (e.textList()->format() != a.textList()->format()
+                                 || e.textList()->itemNumber(e) != a.textList()->itemNumber(a))))
+            return where + QStringLiteral("its list");
+        if (bool(QTextCursor(e).currentTable()) != bool(QTextCursor(a).currentTable()))
+            return where + QStringLiteral("its table");
+        QTextBlock::iterator i = e.begin();
+        QTextBlock::iterator j = a.begin();
+        for (; !i.atEnd() && !j.atEnd(); ++i, ++j) {
+            const QTextFragment f = i.fragment();
+            const QTextFragment g = j.fragment();
+            if (f.position() != g.position() || f.length() != g.length() || f.charFormatIndex() != g.charFormatIndex()
+                || f.charFormat() != g.charFormat())
+                return where + QStringLiteral("the format of \"%1\" (%2 long at %3) or \"%4\" (%5 long at %6)")
+                                       .arg(f.text().left(50)).arg(f.length()).arg(f.position() - e.position())
+                                       .arg(g.text().left(50)).arg(g.length()).arg(g.position() - a.position());
+        }
+        if (!i.atEnd() || !j.atEnd())
+            return where + QStringLiteral("the stretches of one format");
+    }
+    return QString();
+}
+
+// Hand-picked documents, by name, that the conversion must treat as the
+// word-by-word walk did.
+void buildFixture(QTextDocument *document, const QString &name)
+{
+    QTextCursor cursor(document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    if (name == QLatin1String("word across formats")) {
+        // Its last glyph in another format than its first.
+        cursor.insertText(QString::fromLatin1("\x50"), bold);
+        cursor.insertText(QString::fromLatin1("\xC0\xA3"), italic);
+        cursor.insertText(QString::fromLatin1("\xC0 \x50\xC0"), QTextCharFormat());
+        cursor.insertText(QString::fromLatin1("\xA3\xC0."), bold);
+    } else if (name == QLatin1String("image inside a word")) {
+        document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("img")), QImage(4, 4, QImage::Format_RGB32));
+        cursor.insertText(nudiKa, bold);
+        QTextImageFormat image;
+        image.setName(QStringLiteral("img"));
+        cursor.insertImage(image);
+        cursor.insertText(nudiKannada + QStringLiteral(" x ") + nudiKa, italic);
+    } else if (name == QLatin1String("empty paragraphs")) {
+        document->setPlainText(QStringLiteral("\n\n") + nudiKa + QStringLiteral("\n\n\n") + nudiKannada + QStringLiteral("\n"));
+    } else if (name == QLatin1String("paragraph growing past what a document holds")) {
+        // Each "s" becomes two characters.
+        document->setPlainText(QStringLiteral("sss ").repeated(20000));
+    } else if (name == QLatin1String("punctuation between glyphs")) {
+        document->setPlainText(nudiKa + QStringLiteral(".") + nudiKannada + QStringLiteral("-`1990`,(") + nudiKa
+                               + QStringLiteral(")^^") + nudiKa);
+    } else if (name == QLatin1String("glyphs that vanish")) {
+        cursor.insertText(QString::fromLatin1("\xF6 \x50\xC0\xF7 \xF6\xF6"), bold);
+        cursor.insertText(QString::fromLatin1("\xF7 ") + nudiKa, italic);
+    } else if (name == QLatin1String("Unicode and Latin")) {
+        document->setPlainText(QStringLiteral("ಕನ್ನಡ hello ಕ\u00A0") + nudiKa + QStringLiteral("\tWORLD"));
+    }
 }
 
 } // namespace
@@ -45,11 +144,16 @@ private slots:
     void clipboardHtmlIsBounded();
     void convertsDocumentInPlace_data();
     void convertsDocumentInPlace();
+    void digitsFollowTheSettingOfEachConversion();
     void eachWordKeepsItsFormat();
     void imagesAndParagraphsSurvive();
     void listsAndTablesSurvive();
+    void matchesTheWordByWordWalk_data();
+    void matchesTheWordByWordWalk();
     void convertsFiles_data();
     void convertsFiles();
+    void filesMatchTheWordByWordWalk_data();
+    void filesMatchTheWordByWordWalk();
     void failedFilesLeaveNothing_data();
     void failedFilesLeaveNothing();
     void failedWriteLeavesNothing();
@@ -157,6 +261,20 @@ void TestYvWorker::convertsDocumentInPlace()
     SharedSettings::setEnglishNumerals(false);
 }
 
+// The setting is read when a conversion starts: a worker converting twice
+// follows a change made between the two.
+void TestYvWorker::digitsFollowTheSettingOfEachConversion()
+{
+    yvWorker worker;
+    for (const bool englishNumerals : { false, true, false }) {
+        SharedSettings::setEnglishNumerals(englishNumerals);
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("1990 ") + nudiKa);
+        worker.convertANSI2Unicode(&document);
+        QCOMPARE(document.toPlainText(), (englishNumerals ? QStringLiteral("1990 ") : QStringLiteral("೧೯೯೦ ")) + ka);
+    }
+}
+
 void TestYvWorker::eachWordKeepsItsFormat()
 {
     // bold "ಕ", a plain space, italic "ಕನ್ನಡ" whose last glyph is underlined,
@@ -252,6 +370,49 @@ void TestYvWorker::listsAndTablesSurvive()
     QCOMPARE(table->cellAt(0, 1).firstCursorPosition().block().text(), ka);
 }
 
+// The conversion makes the very document that replacing one word at a time
+// made, on documents drawn at random and on hand-picked ones.
+void TestYvWorker::matchesTheWordByWordWalk_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("englishNumerals");
+
+    for (int seed = 1; seed <= 24; ++seed)
+        QTest::addRow("random %d", seed) << seed << QString() << (seed % 3 == 0);
+    for (const char *fixture : { "word across formats", "image inside a word", "empty paragraphs",
+                                 "paragraph growing past what a document holds", "punctuation between glyphs",
+                                 "glyphs that vanish", "Unicode and Latin" })
+        QTest::newRow(fixture) << 0 << QString::fromLatin1(fixture) << false;
+}
+
+void TestYvWorker::matchesTheWordByWordWalk()
+{
+    QFETCH(int, seed);
+    QFETCH(QString, fixture);
+    QFETCH(bool, englishNumerals);
+
+    SharedSettings::setEnglishNumerals(englishNumerals);
+    QTextDocument expected;
+    QTextDocument actual;
+    for (QTextDocument *document : { &expected, &actual }) {
+        if (fixture.isEmpty())
+            NudiDocuments::buildRandom(document, quint32(seed));
+        else
+            buildFixture(document, fixture);
+    }
+    QCOMPARE(differenceBetween(expected, actual), QString());
+    const QString before = actual.toPlainText();
+
+    WordByWordConversion::convert(&expected);
+    yvWorker().convertANSI2Unicode(&actual);
+    SharedSettings::setEnglishNumerals(false);
+
+    QVERIFY(actual.toPlainText() != before);
+    const QString difference = differenceBetween(expected, actual);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
 void TestYvWorker::convertsFiles_data()
 {
     QTest::addColumn<QString>("kind");
@@ -319,6 +480,49 @@ void TestYvWorker::convertsFiles()
     if (!encoding.isEmpty())
         QCOMPARE(reader->encoding, encoding);
     QCOMPARE(NudiDocuments::blockTexts(document), NudiDocuments::unicodeBlocks());
+}
+
+// Every format the converter writes comes out as the word-by-word walk
+// wrote it, for documents drawn at random.
+void TestYvWorker::filesMatchTheWordByWordWalk_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("text") << "txt" << "notes.txt";
+    QTest::newRow("UTF-16 text") << "txt-utf16" << "notes.txt";
+    QTest::newRow("Windows text") << "txt-windows" << "old.nudi";
+    QTest::newRow("UTF-8 text without mark") << "txt-utf8" << "plain.txt";
+    QTest::newRow("RTF") << "rtf" << "letter.rtf";
+    QTest::newRow("HTML") << "html" << "page.html";
+    QTest::newRow("ODT") << "odt" << "book.odt";
+    QTest::newRow("flat ODT") << "fodt" << "book.fodt";
+    QTest::newRow("DOCX") << "docx" << "report.docx";
+}
+
+void TestYvWorker::filesMatchTheWordByWordWalk()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+
+    for (const quint32 seed : { 7, 19, 23 }) {
+        QTemporaryDir dir;
+        const QString input = dir.filePath(name);
+        QTextDocument document;
+        NudiDocuments::buildRandom(&document, seed);
+        QVERIFY(NudiDocuments::write(input, kind, &document));
+
+        yvWorker worker;
+        QSignalSpy completed(&worker, &yvWorker::fileCompleted);
+        worker.convertANSI2UnicodeFile(input, dir.path());
+        QCOMPARE(completed.count(), 1);
+        QFile output(completed.first().first().toString());
+        QVERIFY(output.open(QIODevice::ReadOnly));
+        const QByteArray converted = output.readAll();
+        QVERIFY(converted.size() > 100);
+        QVERIFY2(lasting(converted) == lasting(WordByWordConversion::convertFile(input)),
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 void TestYvWorker::failedFilesLeaveNothing_data()

@@ -334,6 +334,8 @@ void TestTextFormats::textBudget_data()
     QTest::newRow("NUL in the first block") << QByteArray("text\0more", 9) << text << binary;
     QTest::newRow("NUL in HTML") << QByteArray("<p>text\0</p>", 12) << html << binary;
     QTest::newRow("NUL after the first block") << QByteArray(8192, 'a') + QByteArray(1, '\0') << text << binary;
+    QTest::newRow("NUL in a broken character after the first block")
+        << QByteArray(8192, '\xA3') + QByteArray("\xE0\x80\0", 3) << text << binary;
     // Its zero bytes are halves of characters.
     QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE") + encode("UTF-16LE", sample) << text << "";
     // The reader cuts what is more than a document holds.

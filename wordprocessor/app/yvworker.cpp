@@ -1,7 +1,6 @@
 #include "app/yvworker.h"
 
-#include "core/ansitounicode.h"
-#include "core/nuditoansi.h"
+#include "app/nudiparagraphconverter.h"
 #include "formats/documentcapacity.h"
 #include "formats/documentfile.h"
 #include "formats/docxwriter.h"
@@ -11,6 +10,7 @@
 #include "formats/listdocument.h"
 #include "formats/html_writer.h"
 #include "formats/odtwriter.h"
+#include "formats/plaintextreading.h"
 #include "formats/resourcedocument.h"
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
@@ -25,7 +25,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-#include <QVector>
 
 #include <memory>
 
@@ -38,24 +37,16 @@ bool looksLikeHtml(const QString &text)
     return tag.match(text).hasMatch() || Qt::mightBeRichText(text);
 }
 
-// White space, paragraph and line separators, and the stand-in of an
-// image: never converted, so they keep their format and their object.
-bool isKept(QChar c)
-{
-    return c.isSpace() || c == QChar::ObjectReplacementCharacter;
-}
-
 // Writes in the reader's format; an OpenDocument text read from one flat
 // XML file is written flat again, as its name promises. Text and HTML keep
 // the reader's Unicode encoding; those read as Windows-1252 are written in
 // UTF-8 (the writers' rule), as the Unicode Kannada they then hold has no
-// place in the Western code page.
+// place in the Western code page. A text is written as convertedPlainText
+// gives it, not by this function.
 bool writeDocument(QIODevice *device, QTextDocument *document, const FormatReader &reader, bool zipped,
                    const QString &suffix)
 {
     switch (reader.type()) {
-    case FormatReader::TxtType:
-        return TxtWriter(reader.encoding).write(device, document);
     case FormatReader::RtfType:
         return RtfWriter(reader.encoding).write(device, document);
     case FormatReader::OdtType: {
@@ -73,6 +64,24 @@ bool writeDocument(QIODevice *device, QTextDocument *document, const FormatReade
     default:
         return false;
     }
+}
+
+// The plain text of the document converted, as QTextDocument::toPlainText
+// would give it, without a change to the document.
+QString convertedPlainText(const QTextDocument &document)
+{
+    NudiParagraphConverter converter;
+    QString text;
+    text.reserve(document.characterCount());
+    QString paragraph;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            text += QLatin1Char('\n');
+        paragraph.resize(0);
+        converter.appendConverted(block.text(), paragraph);
+        PlainTextReading::appendParagraph(text, paragraph);
+    }
+    return text;
 }
 
 } // namespace
@@ -119,6 +128,9 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
         FormatManager::createReader(&input, QFileInfo(filename).suffix().toLower()));
     const bool zipped = FormatReader::isZipArchive(&input);
     ResourceDocument document;
+    // Nothing is undone in a copy that is only written: what an undo stack
+    // would keep of the reading and the conversion is left out.
+    document.setUndoRedoEnabled(false);
     document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(filename).toString());
     reader->cursor = QTextCursor(&document);
     reader->readData(&input);
@@ -126,82 +138,32 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
     if (!reader->errorText.isEmpty() || DocumentCapacity::isHeldBack(&document))
         return QString();
 
-    convertDocument(&document);
-
     const QString outputPath = QStringLiteral("%1/Unicode-%2").arg(dstFolder, QFileInfo(filename).fileName());
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly))
         return QString();
-    if (!writeDocument(&output, &document, *reader, zipped, QFileInfo(outputPath).suffix()) || !Platform::flushFileBuffers(output)) {
+    bool written;
+    if (reader->type() == FormatReader::TxtType) {
+        // A text's copy holds its plain text and nothing else: the
+        // paragraphs are converted as text, and the document is not edited.
+        written = TxtWriter(reader->encoding).writeText(&output, convertedPlainText(document));
+    } else {
+        convertDocument(&document);
+        written = writeDocument(&output, &document, *reader, zipped, QFileInfo(outputPath).suffix());
+    }
+    if (!written || !Platform::flushFileBuffers(output)) {
         output.cancelWriting();
         return QString();
     }
     return output.commit() ? outputPath : QString();
 }
 
-// Converts block by block. Within a block the text is cut where the cursor's
-// word movement stops; each run of characters between white space is
-// converted and takes the format of its own first character. White space,
-// images and the separators between paragraphs, list items and table cells
-// are left as they are, so the document keeps its structure.
 void yvWorker::convertDocument(QTextDocument *document)
 {
-    NudiToAnsi nudiToAnsi;
-    AnsiToUnicode ansiToUnicode;
+    NudiParagraphConverter converter;
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        if (text.isEmpty())
-            continue;
-        const int base = block.position();
-
-        // The word starts, found before the block changes.
-        QVector<int> cuts{ 0 };
-        QTextCursor walker(block);
-        while (walker.movePosition(QTextCursor::NextWord) && walker.block() == block
-               && walker.position() - base < text.size())
-            cuts << walker.position() - base;
-        cuts << text.size();
-
-        struct Run
-        {
-            int start;
-            int end;
-            QTextCharFormat format;
-        };
-        QVector<Run> runs;
-        QTextBlock::iterator fragment = block.begin();
-        for (int i = 0; i + 1 < cuts.size(); ++i) {
-            int start = cuts.at(i);
-            while (start < cuts.at(i + 1)) {
-                while (start < cuts.at(i + 1) && isKept(text.at(start)))
-                    ++start;
-                int end = start;
-                while (end < cuts.at(i + 1) && !isKept(text.at(end)))
-                    ++end;
-                if (end == start)
-                    break;
-                while (!fragment.atEnd()
-                       && fragment.fragment().position() + fragment.fragment().length() <= base + start)
-                    ++fragment;
-                runs.append({ start, end, fragment.atEnd() ? QTextCharFormat() : fragment.fragment().charFormat() });
-                start = end;
-            }
-        }
-
-        // From the end backwards, so that the runs still to come keep their
-        // places.
-        for (int i = runs.size() - 1; i >= 0; --i) {
-            const Run &run = runs.at(i);
-            const QString word = text.mid(run.start, run.end - run.start);
-            const QString converted = ansiToUnicode.convertWord(nudiToAnsi.convertWord(word));
-            if (converted == word)
-                continue;
-            cursor.setPosition(base + run.start);
-            cursor.setPosition(base + run.end, QTextCursor::KeepAnchor);
-            cursor.insertText(converted, run.format);
-        }
-    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        converter.convert(block, cursor);
     cursor.endEditBlock();
 }

@@ -15,6 +15,8 @@ class PlainTextReading
 public:
     // False when the pacer stopped the reading; the text is then empty.
     bool read(QTextDocument *document, const ParagraphPacer &pacer);
+    // Appends a paragraph's text as plain text has it.
+    static void appendParagraph(QString &text, QStringView paragraph);
     QString text() const;
     // Why the last reading stopped; empty after one that was done.
     QString errorString() const;
