@@ -1,5 +1,6 @@
 #include "private/inplacelayout_p.h"
 
+#include "formats/documentlimits.h"
 #include "formats/qtprivateguard.h"
 
 #include <QElapsedTimer>
@@ -43,7 +44,7 @@ int pastOvershoot(int position)
 
 // Where a paragraph laid out ahead of the layout in progress is placed
 // when not where it was: below any text the layout may draw.
-constexpr qreal aheadTop = INT_MAX / 64;
+constexpr qreal aheadTop = DocumentLimits::FixedPointHeight;
 
 // A step of Qt's layout in progress lays out some 2000 pixels: this many
 // paragraphs, a line each at least, take more.
@@ -462,7 +463,7 @@ bool InPlaceLayout::layOutToward(const QTextBlock &block)
         const int from = firstNotLaidOut();
         if (from > block.position())
             break;
-        if (dynamicDocumentSize().height() >= safeHeight)
+        if (dynamicDocumentSize().height() >= DocumentLimits::InPlaceSafeHeight)
             return false;
         layOutStep(from);
     }

@@ -1,6 +1,6 @@
 #include "private/htmlparagraphwatch_p.h"
 
-#include "formats/documentcapacity.h"
+#include "formats/documentlimits.h"
 #include "private/htmltags_p.h"
 
 namespace {
@@ -15,7 +15,7 @@ bool HtmlParagraphWatch::sawLongStretch(const QString &html)
 {
     const int n = html.size();
     const auto endStretch = [this](int at) {
-        if (at - m_stretchStart > DocumentCapacity::MaxParagraphLength)
+        if (at - m_stretchStart > DocumentLimits::MaxParagraphLength)
             m_long = true;
         m_stretchStart = at;
     };
@@ -68,7 +68,7 @@ bool HtmlParagraphWatch::sawLongStretch(const QString &html)
         m_tag = HtmlTags::TagEnd();
         m_position = qMax(tag.end, open + 1);
     }
-    if (n - m_stretchStart > DocumentCapacity::MaxParagraphLength)
+    if (n - m_stretchStart > DocumentLimits::MaxParagraphLength)
         m_long = true;
     const bool seen = m_long;
     m_long = false;

@@ -123,7 +123,7 @@ QByteArray ResourceDocument::fileBytes(QFile *file)
 // Whether `size` bytes more fit the budgets; taken when they do.
 bool ResourceDocument::takeBytes(qint64 size)
 {
-    if (size > MaxResourceBytes || m_bytes + size > MaxDocumentBytes)
+    if (size > DocumentLimits::MaxResourceBytes || m_bytes + size > DocumentLimits::MaxDocumentResourceBytes)
         return false;
     m_bytes += size;
     return true;
@@ -141,7 +141,7 @@ QImage ResourceDocument::imageOf(const QByteArray &bytes, QString *refusal)
     const qint64 pixels = qint64(size.width()) * size.height();
     if (!size.isValid())
         return QImage();
-    if (pixels > MaxImagePixels || m_pixels + pixels > MaxDocumentPixels) {
+    if (pixels > DocumentLimits::MaxImagePixels || m_pixels + pixels > DocumentLimits::MaxDocumentImagePixels) {
         if (refusal)
             *refusal = tooLargeText();
         return QImage();
@@ -178,7 +178,7 @@ QString ResourceDocument::tooLargeText()
 {
     return tr("A picture may have at most %1 x %1 pixels and %2, and the pictures of a document twice as many "
               "pixels and %3 in all.")
-            .arg(QLocale().toString(qRound(std::sqrt(double(MaxImagePixels)))),
-                 QLocale().formattedDataSize(MaxResourceBytes, 0, QLocale::DataSizeTraditionalFormat),
-                 QLocale().formattedDataSize(MaxDocumentBytes, 0, QLocale::DataSizeTraditionalFormat));
+            .arg(QLocale().toString(qRound(std::sqrt(double(DocumentLimits::MaxImagePixels)))),
+                 QLocale().formattedDataSize(DocumentLimits::MaxResourceBytes, 0, QLocale::DataSizeTraditionalFormat),
+                 QLocale().formattedDataSize(DocumentLimits::MaxDocumentResourceBytes, 0, QLocale::DataSizeTraditionalFormat));
 }

@@ -1,6 +1,8 @@
 #ifndef YAVO_RESOURCEDOCUMENT_H
 #define YAVO_RESOURCEDOCUMENT_H
 
+#include "formats/documentlimits.h"
+
 #include <QTextDocument>
 
 #include <functional>
@@ -26,14 +28,9 @@ class ResourceDocument : public QTextDocument
 public:
     explicit ResourceDocument(QObject *parent = nullptr);
 
-    // One resource read, at most: a large photograph or style sheet.
-    static constexpr qint64 MaxResourceBytes = qint64(32) * 1024 * 1024;
-    // Everything the document's resources read together.
-    static constexpr qint64 MaxDocumentBytes = qint64(128) * 1024 * 1024;
-    // One decoded image, at most (8192 x 8192 pixels, 256 MB), and all the
-    // document's images together.
-    static constexpr qint64 MaxImagePixels = qint64(8192) * 8192;
-    static constexpr qint64 MaxDocumentPixels = 2 * MaxImagePixels;
+    // One resource read, at most; the rest of its budgets are beside it in
+    // documentlimits.h.
+    static constexpr qint64 MaxResourceBytes = DocumentLimits::MaxResourceBytes;
 
     // What the document's resources have taken of its budgets so far: the
     // bytes read and the pixels of the images decoded.

@@ -1,6 +1,8 @@
 #ifndef YAVO_XMLSLICEDEVICE_P_H
 #define YAVO_XMLSLICEDEVICE_P_H
 
+#include "formats/documentlimits.h"
+
 #include <QByteArray>
 #include <QIODevice>
 
@@ -21,7 +23,7 @@
 class XmlSliceDevice : public QIODevice
 {
 public:
-    static constexpr int SliceSize = 64 * 1024;
+    static constexpr int SliceSize = DocumentLimits::TextSlice;
 
     explicit XmlSliceDevice(QIODevice *source, int sliceSize = SliceSize);
 
