@@ -700,7 +700,11 @@ void RtfReader::setAlignment(int value)
 
 void RtfReader::setIndent(int value)
 {
-    state.blockFormat.setIndent(int(std::lround(double(value) / TwipsPerIndent)));
+    // Whole steps, halves away from zero, and no more of them either way
+    // than a paragraph may have, as the DOCX and ODT readers give it.
+    const long steps = std::lround(double(value) / TwipsPerIndent);
+    const long most = DocumentLimits::MaxBlockIndent;
+    state.blockFormat.setIndent(int(qBound(-most, steps, most)));
     applyBlockFormat();
 }
 
