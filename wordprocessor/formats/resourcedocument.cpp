@@ -67,7 +67,7 @@ QVariant ResourceDocument::loadResource(int type, const QUrl &name)
         const QImage image = imageOf(bytesOf(resolved(name)));
         value = shown(image.isNull() ? placeholderImage() : image);
     } else if (type == StyleSheetResource) {
-        value = QString::fromUtf8(bytesOf(resolved(name)));
+        value = styleSheetOf(QString::fromUtf8(bytesOf(resolved(name))));
     } else {
         return QVariant();
     }
@@ -127,6 +127,16 @@ bool ResourceDocument::takeBytes(qint64 size)
         return false;
     m_bytes += size;
     return true;
+}
+
+// The rules of the style sheet that fit what is left of the style sheet
+// budget, taken from it.
+QString ResourceDocument::styleSheetOf(const QString &css)
+{
+    const int room = int(qMax<qint64>(0, DocumentLimits::MaxStyleSheetSize - m_styleSheetSize));
+    const QString kept = css.size() <= room ? css : css.left(css.leftRef(room).lastIndexOf(QLatin1Char('}')) + 1);
+    m_styleSheetSize += kept.size();
+    return kept;
 }
 
 // The image the bytes hold, decoded only when the size its header declares

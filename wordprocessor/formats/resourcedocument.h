@@ -19,7 +19,11 @@ class QImage;
 // all, and an image is decoded only when its declared pixels fit, each and
 // together. What is refused shows as a small placeholder image (Qt would
 // otherwise try the name once more as a file of its own) or as an empty
-// style sheet. A resource document made the child of another one (a piece
+// style sheet. The style sheets it names have a budget of characters as
+// large as that of the style sheets in its markup
+// (DocumentLimits::MaxStyleSheetSize), all of them together, each cut after
+// its last rule that fits: Qt matches every rule against every element it
+// imports. A resource document made the child of another one (a piece
 // of HTML imported on its own) asks its parent, within the parent's budgets.
 class ResourceDocument : public QTextDocument
 {
@@ -56,9 +60,11 @@ private:
     QByteArray fileBytes(QFile *file);
     bool takeBytes(qint64 size);
     QImage imageOf(const QByteArray &bytes, QString *refusal = nullptr);
+    QString styleSheetOf(const QString &css);
 
     qint64 m_bytes = 0;
     qint64 m_pixels = 0;
+    qint64 m_styleSheetSize = 0;
 };
 
 #endif
