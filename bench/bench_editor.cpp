@@ -56,7 +56,7 @@ public:
             list << word.text;
         utils.loadUserDictionary();
         utils.addWords(list);
-        utils.isMisspelled(QStringLiteral("x"));   // the index is built here, not timed
+        utils.isMisspelled(QStringLiteral(u"\u0C95"));   // the index is built here, not timed
 
         // The document: known words, one in twenty misspelled.
         std::mt19937 random(11);

@@ -122,7 +122,7 @@ Utils &loadedUtils()
         auto *u = new Utils;
         u->loadWords(0);
         // Build the index here, so the first timed check does not pay for it.
-        u->isMisspelled(QStringLiteral("x"));
+        u->isMisspelled(QStringLiteral(u"\u0C95"));
         return u;
     }();
     return *utils;
@@ -153,7 +153,7 @@ void measureLoad(benchmark::State &state, const QString &folder)
         auto utils = std::make_unique<Utils>();
         loaded = utils->loadWords(0)->rowCount();
         // The first spelling check builds the index; count it as loading.
-        benchmark::DoNotOptimize(utils->isMisspelled(QStringLiteral("x")));
+        benchmark::DoNotOptimize(utils->isMisspelled(QStringLiteral(u"\u0C95")));
         // Freeing the strings is the program's exit, not its start.
         state.PauseTiming();
         utils.reset();

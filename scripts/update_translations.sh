@@ -5,6 +5,9 @@
 # the build compiles the file with lrelease.
 set -eu
 cd "$(dirname "$0")/.."
-lupdate -locations none -no-obsolete -target-language kn_IN -I wordprocessor -I common \
+# Besides the folders, the files of the core and the platform layer whose
+# texts the word processor shows: why a file is not read.
+lupdate -locations none -no-obsolete -target-language kn_IN -I wordprocessor -I common -I . \
     wordprocessor/app wordprocessor/editor wordprocessor/formats common/widgets \
+    common/core/quickbyteslist.cpp common/core/textlinefile.cpp platform/regularfile.cpp \
     -ts resources/translations/yavo_kn.ts

@@ -5,6 +5,7 @@
 #include "core/wordbyword.h"
 #include "private/corelogging_p.h"
 #include "private/inplacetext_p.h"
+#include "platform/windows1252.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,32 +59,17 @@ constexpr int longestName()
 
 // Nudi files are usually read as Windows-1252, which turns most of the bytes
 // 80 to 9F into typographic characters far above Latin-1. Folding them back
-// lets text read either way find the same glyphs.
-struct Cp1252Character
-{
-    char16_t character;
-    int glyph;
-};
-
-constexpr Cp1252Character cp1252Characters[] = {
-    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-    {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-    {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-    {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-    {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-    {0x017E, 0x9E}, {0x0178, 0x9F},
-};
-
-// The glyph code a character stands for, or -1 for text that is no glyph
-// (Unicode Kannada, for instance).
+// lets text read either way find the same glyphs: the glyph code a
+// character stands for, or -1 for text that is no glyph (Unicode Kannada,
+// for instance).
 int glyphCode(QChar c)
 {
     const ushort u = c.unicode();
     if (u <= 0xFF)
         return u;
-    for (const Cp1252Character &entry : cp1252Characters) {
-        if (entry.character == u)
-            return entry.glyph;
+    for (int i = 0; i < 32; ++i) {
+        if (Platform::windows1252High[i] == u)
+            return 0x80 + i;
     }
     return -1;
 }

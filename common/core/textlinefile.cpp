@@ -1,21 +1,46 @@
 #include "core/textlinefile.h"
 
 #include "core/sharedsettings.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
-QStringList TextLineFile::readLines(const QString &path)
+using Platform::RegularFile;
+
+QStringList TextLineFile::readLines(const QString &path, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (problem)
+        problem->clear();
+    if (!QFileInfo::exists(path))
         return QStringList();
-    QTextStream in(&file);
+    QFile file(path);
+    QString refusal = RegularFile::open(&file);
+    QByteArray bytes;
+    if (refusal.isEmpty()) {
+        // Read whole, but not past the budget: the file may grow meanwhile.
+        if (file.size() <= MaxSize)
+            bytes = file.read(MaxSize + 1);
+        const qint64 size = qMax(file.size(), qint64(bytes.size()));
+        if (size > MaxSize) {
+            refusal = tr("It is %1 large; a word file may have at most %2.")
+                              .arg(RegularFile::sizeText(size), RegularFile::sizeText(MaxSize));
+        }
+    }
+    if (!refusal.isEmpty()) {
+        if (problem)
+            *problem = refusal;
+        return QStringList();
+    }
+
+    QTextStream in(bytes);
     in.setCodec(utf8CodecName.constData());
     in.setAutoDetectUnicode(true);
     QStringList lines;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    QString line;
+    while (in.readLineInto(&line)) {
+        line = line.trimmed();
         if (!line.isEmpty())
             lines.append(line);
     }
@@ -25,6 +50,8 @@ QStringList TextLineFile::readLines(const QString &path)
 
 bool TextLineFile::appendLine(const QString &text, const QString &path)
 {
+    if (!RegularFile::kindRefusal(path).isEmpty())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
         return false;
@@ -49,6 +76,8 @@ bool TextLineFile::appendLine(const QString &text, const QString &path)
 
 bool TextLineFile::writeLines(const QStringList &lines, const QString &path)
 {
+    if (!RegularFile::kindRefusal(path).isEmpty())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;

@@ -2,6 +2,8 @@
 
 #include <QStringListModel>
 
+#include <algorithm>
+
 ScriptWords::ScriptWords(const QStringList &words)
     : m_model(new QStringListModel)
 {
@@ -44,6 +46,22 @@ void ScriptWords::addWords(const QStringList &words)
         for (int i = oldSize; i < list.size(); ++i)
             m_near.add(list.at(i), i);
     }
+}
+
+void ScriptWords::removeWords(const QSet<QString> &words)
+{
+    QStringList list = m_model->stringList();
+    const int oldSize = list.size();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const QString &word) { return words.contains(word); }),
+               list.end());
+    if (list.size() == oldSize)
+        return;
+    for (const QString &word : words)
+        m_index.remove(word);
+    m_model->setStringList(list);
+    // The positions after a removed word have moved.
+    m_near.clear();
+    m_nearBuilt = false;
 }
 
 QVector<int> ScriptWords::positionsNear(const QString &word) const

@@ -26,6 +26,8 @@ public:
     bool contains(const QString &word) const { return m_index.contains(word); }
     // Appends the words that are not there yet.
     void addWords(const QStringList &words);
+    // Takes the words out; the others keep their order.
+    void removeWords(const QSet<QString> &words);
 
     QStringListModel *model() const { return m_model; }
     QStringList words() const;

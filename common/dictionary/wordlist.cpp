@@ -17,6 +17,8 @@
 #include <QStringListModel>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // Shows the wait cursor while it lives, where there is a cursor to show.
@@ -269,8 +271,11 @@ ScriptWords *WordList::scriptWords(int language) const
     {
         WaitCursor wait;
         DictDatabase dictionary;
-        if (dictionary.open(language, true))
-            words += dictionary.allWords();
+        if (dictionary.open(language, true)) {
+            const QStringList dictionaryWords = dictionary.allWords();
+            noteDictionaryWords(dictionaryWords);
+            words += dictionaryWords;
+        }
     }
     // Without a dictionary the script has no list of its own, and its
     // words are not checked.
@@ -310,12 +315,15 @@ QStringListModel *WordList::loadWords(int language)
     {
         WaitCursor wait;
         // Already without duplicates.
-        words = TextLineFile::readLines(userWordFile());
+        words = TextLineFile::readLines(userWordFile(), &m_userWordFileProblem);
         index = QSet<QString>(words.cbegin(), words.cend());
+        m_userWords = index;
+        m_dictionaryUserWords.clear();
         {
             DictDatabase dictionary;
             if (dictionary.open(language, true)) {
                 const QStringList dictionaryWords = dictionary.allWords();
+                noteDictionaryWords(dictionaryWords);
                 index.reserve(words.size() + dictionaryWords.size());
                 words.reserve(words.size() + dictionaryWords.size());
                 for (const QString &word : dictionaryWords) {
@@ -329,6 +337,7 @@ QStringListModel *WordList::loadWords(int language)
         // Kept apart from the words above on purpose: "dict.dat" is a list of
         // its own, sorted, and may repeat a word of the database.
         const QStringList fileWords = getWordsFromDataStream();
+        noteDictionaryWords(fileWords);
         words += fileWords;
         for (const QString &word : fileWords)
             index.insert(word);
@@ -347,9 +356,34 @@ void WordList::loadUserDictionary()
     QStringList words;
     {
         WaitCursor wait;
-        words = TextLineFile::readLines(userWordFile());
+        words = TextLineFile::readLines(userWordFile(), &m_userWordFileProblem);
     }
+    m_userWords = QSet<QString>(words.cbegin(), words.cend());
+    m_dictionaryUserWords.clear();
     setWordModel(new QStringListModel(words, this));
+}
+
+bool WordList::isDictionaryWord(const QString &word) const
+{
+    // A word of a list that is not the user's came from a dictionary; a
+    // script list not read yet notes the user's words it has when it is.
+    if (isKnown(word))
+        return true;
+    const int script = scriptOf(word);
+    if (script < 0 || script >= IndicLanguage::count)
+        return false;
+    const ScriptWords *own = m_scriptWords.at(std::size_t(script)).get();
+    return own && own->contains(word);
+}
+
+void WordList::noteDictionaryWords(const QStringList &words) const
+{
+    if (m_userWords.isEmpty())
+        return;
+    for (const QString &word : words) {
+        if (m_userWords.contains(word))
+            m_dictionaryUserWords.insert(word);
+    }
 }
 
 void WordList::setWordModel(QStringListModel *model)
@@ -401,6 +435,11 @@ void WordList::addWords(const QStringList &words)
     // are in "usr.dct" or the user dictionary, which the list is built from.
     if (!m_wordModel)
         return;
+    for (const QString &word : words) {
+        if (!m_userWords.contains(word) && isDictionaryWord(word))
+            m_dictionaryUserWords.insert(word);
+        m_userWords.insert(word);
+    }
     QStringList list = m_wordModel->stringList();
     const int oldSize = list.size();
     // The words already there keep their places and the new ones follow,
@@ -432,6 +471,40 @@ void WordList::addWords(const QStringList &words)
         if (!ofScript.isEmpty())
             own->addWords(ofScript);
     }
+}
+
+void WordList::setUserWords(const QStringList &words)
+{
+    if (!m_wordModel)
+        return;
+    const QSet<QString> now(words.cbegin(), words.cend());
+    QSet<QString> gone;
+    for (auto it = m_userWords.begin(); it != m_userWords.end();) {
+        if (now.contains(*it)) {
+            ++it;
+            continue;
+        }
+        // A dictionary's word stays a word.
+        if (!m_dictionaryUserWords.remove(*it))
+            gone.insert(*it);
+        it = m_userWords.erase(it);
+    }
+    if (!gone.isEmpty()) {
+        QStringList list = m_wordModel->stringList();
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const QString &word) { return gone.contains(word); }),
+                   list.end());
+        setWords(list);
+        if (!m_wordIndexStale) {
+            for (const QString &word : qAsConst(gone))
+                m_wordIndex.remove(word);
+        }
+        m_pairIndexStale = true;
+        for (const auto &own : m_scriptWords) {
+            if (own)
+                own->removeWords(gone);
+        }
+    }
+    addWords(words);
 }
 
 QVector<int> WordList::positionsNear(const QString &word) const
@@ -471,10 +544,12 @@ bool WordList::isMisspelled(const QString &word) const
 {
     if (!m_wordModel)
         return true;
-    if (!word.isEmpty() && scriptOf(word) == noScript)
+    // A script without a dictionary has nothing to tell a misspelling by:
+    // none but the nine Indic ones has one.
+    const int script = scriptOf(word);
+    if (!word.isEmpty() && (script == noScript || script == otherScript))
         return false;
     const ScriptWords *own = ownListOf(word);
-    // A script without a dictionary has nothing to tell a misspelling by.
     if (own && (own->isEmpty() || own->contains(word)))
         return false;
     // The user's words, of any script, are here too.

@@ -22,13 +22,17 @@ class ScriptWords;
 // word counts as misspelled.
 //
 // A word is checked against the words of its own script: that list serves
-// Kannada and every script that is not one of the nine Indic ones. Each of
-// the other eight Indic scripts has the words of its own dictionary database
-// and the user's words of that script, read when the first word of the
-// script is looked up; a script whose database is missing is checked as
-// before, against the list that serves Kannada (the user's words).
-// A word with no letter (digits, signs) is of no script and never misspelled;
-// the empty word is no word.
+// Kannada. Each of the other eight Indic scripts has the words of its own
+// dictionary database and the user's words of that script, read when the
+// first word of the script is looked up. A script without a dictionary (one
+// whose database is missing, and every script but the nine Indic ones: no
+// English word list is shipped) has nothing to tell a misspelling by, and
+// its words are never misspelled. A word with no letter (digits, signs) is
+// of no script and never misspelled; the empty word is no word.
+//
+// The list knows which of its words are the user's own ("usr.dct", the
+// user dictionary, the words added since), so that a word the user takes
+// back leaves it, unless a dictionary has it too.
 class WordList : public QObject
 {
 public:
@@ -51,8 +55,16 @@ public:
     QStringListModel *loadWords(int language);
     // Builds a model from "usr.dct" alone when there is none.
     void loadUserDictionary();
+    // Why "usr.dct" was not read when the list was built: it is no regular
+    // file, or too large. Empty when it was read or is not there.
+    QString userWordFileProblem() const { return m_userWordFileProblem; }
+    // Adds the user's words.
     void addWord(const QString &word);
     void addWords(const QStringList &words);
+    // The user's words are now these: those of theirs that are not among
+    // them leave the list, unless a dictionary has them; the new ones are
+    // added. Nothing before the list is built.
+    void setUserWords(const QStringList &words);
 
     void ignoreWord(const QString &word);
     bool isIgnored(const QString &word) const;
@@ -77,6 +89,15 @@ private:
 
     QStringListModel *m_wordModel = nullptr;
     QStringList m_ignoreList;
+    QString m_userWordFileProblem;
+
+    // The user's own words in the lists, and those of them that a
+    // dictionary has as well.
+    QSet<QString> m_userWords;
+    mutable QSet<QString> m_dictionaryUserWords;
+    void noteDictionaryWords(const QStringList &words) const;
+    // Whether a word that is not the user's is in a list all the same.
+    bool isDictionaryWord(const QString &word) const;
 
     // The word model's words as a set, so a spelling check does not walk the
     // whole list. Rebuilt lazily when the model changes behind our back.

@@ -125,12 +125,12 @@ QByteArray Utils::codecName(int encodingIndex)
     // Indexed by the stored encoding number, not by the Encoding menu's
     // labels; the gaps (0, 1, 6) are UTF-8 like any unknown value.
     switch (encodingIndex) {
-    case 2: return QByteArrayLiteral("UTF-16");
-    case 3: return QByteArrayLiteral("UTF-16BE");
-    case 4: return QByteArrayLiteral("UTF-16LE");
-    case 5: return QByteArrayLiteral("UTF-32");
-    case 7: return QByteArrayLiteral("UTF-32BE");
-    case 8: return QByteArrayLiteral("UTF-32LE");
+    case Utf16: return QByteArrayLiteral("UTF-16");
+    case Utf16BE: return QByteArrayLiteral("UTF-16BE");
+    case Utf16LE: return QByteArrayLiteral("UTF-16LE");
+    case Utf32: return QByteArrayLiteral("UTF-32");
+    case Utf32BE: return QByteArrayLiteral("UTF-32BE");
+    case Utf32LE: return QByteArrayLiteral("UTF-32LE");
     default: return utf8CodecName;
     }
 }
@@ -233,6 +233,16 @@ void Utils::addWords(const QStringList &words)
     m_wordList.addWords(words);
 }
 
+void Utils::setUserWords(const QStringList &words)
+{
+    m_wordList.setUserWords(words);
+}
+
+QString Utils::userWordFileProblem() const
+{
+    return m_wordList.userWordFileProblem();
+}
+
 void Utils::ignoreWord(const QString &word)
 {
     m_wordList.ignoreWord(word);
@@ -258,9 +268,9 @@ bool Utils::addToUserDictionary(const QString &word, QCompleter *completer)
     return m_wordList.addToUserDictionary(word, completer != nullptr);
 }
 
-QStringList Utils::readLines(const QString &path)
+QStringList Utils::readLines(const QString &path, QString *problem)
 {
-    return TextLineFile::readLines(path);
+    return TextLineFile::readLines(path, problem);
 }
 
 bool Utils::appendLine(const QString &text, const QString &path)

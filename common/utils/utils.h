@@ -34,6 +34,8 @@ public:
     static QString languageName(int language);
     static QFontDatabase::WritingSystem writingSystem(int language);
     static QString defaultFontFamily(int language);
+    // The text encoding indices that name a codec; any other index is UTF-8.
+    enum TextEncoding { Utf8 = 1, Utf16 = 2, Utf16BE = 3, Utf16LE = 4, Utf32 = 5, Utf32BE = 7, Utf32LE = 8 };
     static QByteArray codecName(int encodingIndex);
 
     static QString workingDir();
@@ -54,6 +56,10 @@ public:
     void loadUserDictionary();
     void addWord(const QString &word);
     void addWords(const QStringList &words);
+    // The user's words are now these (after the user dictionary was edited).
+    void setUserWords(const QStringList &words);
+    // Why "usr.dct" was left out of the word list; empty when it was read.
+    QString userWordFileProblem() const;
 
     void ignoreWord(const QString &word);
     bool isIgnored(const QString &word) const;
@@ -61,7 +67,8 @@ public:
     QStringList suggestions(const QString &word) const;
     bool addToUserDictionary(const QString &word, QCompleter *completer);
 
-    static QStringList readLines(const QString &path);
+    // *problem, when given, says why a file that is there was not read.
+    static QStringList readLines(const QString &path, QString *problem = nullptr);
     static bool appendLine(const QString &text, const QString &path);
     static bool writeLines(const QStringList &lines, const QString &path);
 

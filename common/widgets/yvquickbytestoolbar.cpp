@@ -3,13 +3,9 @@
 #include "core/indicchars.h"
 #include "core/sharedsettings.h"
 
-#include <QDate>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
-#include <QLocale>
-#include <QTextStream>
-#include <QTime>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidgetAction>
@@ -24,6 +20,8 @@ static void initQuickBytesResource()
 namespace {
 
 const QString defaultFilePath = QStringLiteral(":/resources/quickbytes.txt");
+// A tool tip shows some lines of a text; a longer one is cut for it.
+constexpr int MaxToolTipLength = 500;
 
 void copyDefaultFileIfMissing()
 {
@@ -61,7 +59,10 @@ yvQuickBytesToolBar::yvQuickBytesToolBar(QB_Type type, QWidget *parent)
     addWidget(edit);
     addSeparator();
     retranslate();
-    updateToolbar();
+    const QString problem = readEntries();
+    // Nobody listens yet: told once the owner has connected.
+    if (!problem.isEmpty())
+        QMetaObject::invokeMethod(this, [this, problem] { emit fileProblem(problem); }, Qt::QueuedConnection);
 }
 
 void yvQuickBytesToolBar::changeEvent(QEvent *event)
@@ -91,36 +92,6 @@ QToolButton *yvQuickBytesToolBar::editButton() const
     return m_editButton;
 }
 
-void yvQuickBytesToolBar::addEntry(const QString &label, const QString &text)
-{
-    const QString key = label.trimmed();
-    for (const auto &entry : qAsConst(m_entries)) {
-        if (entry.first == key)
-            return;  // the first occurrence wins
-    }
-    m_entries.append(qMakePair(key, text.trimmed()));
-}
-
-void yvQuickBytesToolBar::readEntries(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QTextStream in(&file);
-    in.setCodec(utf8CodecName.constData());  // a byte-order mark still wins
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(QLatin1String("//")))
-            continue;
-        const QStringList pieces = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
-        if (pieces.size() < 2)
-            continue;
-        if (pieces.first().trimmed().isEmpty() || pieces.last().trimmed().isEmpty())
-            continue;
-        addEntry(pieces.first(), pieces.last());
-    }
-}
-
 void yvQuickBytesToolBar::removeButtons()
 {
     const QList<QAction *> barActions = actions();
@@ -142,47 +113,44 @@ void yvQuickBytesToolBar::removeButtons()
 
 void yvQuickBytesToolBar::updateToolbar()
 {
+    const QString problem = readEntries();
+    if (!problem.isEmpty())
+        emit fileProblem(problem);
+}
+
+QString yvQuickBytesToolBar::readEntries()
+{
     m_entries.clear();
     if (m_type == QB_Editor) {
-        addEntry(QStringLiteral("zwnj"), QString(QChar(IndicChars::zeroWidthNonJoiner)));
-        addEntry(QStringLiteral("zwj"), QString(QChar(IndicChars::zeroWidthJoiner)));
-        addEntry(QString(QChar(0x0C81)), QString(QChar(0x0C81)));  // candrabindu
-        addEntry(QString(QChar(0x0CBC)), QString(QChar(0x0CBC)));  // nukta
+        m_entries.add(QStringLiteral("zwnj"), QString(QChar(IndicChars::zeroWidthNonJoiner)));
+        m_entries.add(QStringLiteral("zwj"), QString(QChar(IndicChars::zeroWidthJoiner)));
+        m_entries.add(QString(QChar(0x0C81)), QString(QChar(0x0C81)));  // candrabindu
+        m_entries.add(QString(QChar(0x0CBC)), QString(QChar(0x0CBC)));  // nukta
     }
 
     removeButtons();
-    readEntries(SharedSettings::quickBytesPath());
+    const QString problem = m_entries.readFile(SharedSettings::quickBytesPath());
 
-    for (const auto &entry : qAsConst(m_entries)) {
+    const QVector<QuickBytesList::Entry> &entries = m_entries.entries();
+    for (int i = 0; i < qMin(entries.size(), int(MaxButtons)); ++i) {
+        const QString label = entries.at(i).label;
+        const QString &text = entries.at(i).text;
         auto *button = new QToolButton(this);
-        button->setText(entry.first);
-        button->setToolTip(entry.second);
+        button->setText(label);
+        button->setToolTip(text.size() > MaxToolTipLength ? text.left(MaxToolTipLength) + QChar(0x2026) : text);
         button->setEnabled(m_type == QB_Editor);
         button->setFocusPolicy(Qt::NoFocus);
         m_buttons.append(button);
-        const QString text = entry.second;
-        connect(button, &QToolButton::clicked, this, [this, text] { emit charClicked(text); });
+        // What the button types is what its abbreviation types.
+        connect(button, &QToolButton::clicked, this, [this, label] { emit charClicked(textFor(label)); });
         addWidget(button);
     }
+    return problem;
 }
 
 QString yvQuickBytesToolBar::textFor(const QString &label) const
 {
-    if (label.isEmpty())
-        return QString();
-    for (const auto &entry : m_entries) {
-        if (entry.first != label)
-            continue;
-        QString text = entry.second;
-        const QString date = QStringLiteral("{date}");
-        const QString time = QStringLiteral("{time}");
-        if (text.contains(date))
-            text.replace(date, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-        if (text.contains(time))
-            text.replace(time, QTime::currentTime().toString(QStringLiteral("h:m:s ap")));
-        return text;
-    }
-    return QString();
+    return m_entries.textFor(label);
 }
 
 void yvQuickBytesToolBar::keyPressEvent(QKeyEvent *event)

@@ -1,18 +1,20 @@
 #ifndef YAVO_YVQUICKBYTESTOOLBAR_H
 #define YAVO_YVQUICKBYTESTOOLBAR_H
 
+#include "core/quickbyteslist.h"
+
 #include <QList>
-#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QToolBar>
 
 class QToolButton;
 
-// The QuickBytes snippet bar: one button per "label=text" line of the user's
-// QuickBytes file, and the text behind a label for the Space expansion of
-// the editor and the input method. The bar does not watch the file; its
-// owner calls updateToolbar() when the file changes.
+// The QuickBytes snippet bar: a button for each of the first entries of the
+// user's QuickBytes file ("label=text" a line), and the text behind every
+// label for the Space expansion of the editor and the input method. The bar
+// does not watch the file; its owner calls updateToolbar() when the file
+// changes, and tells the user what the bar reports through fileProblem().
 class yvQuickBytesToolBar : public QToolBar
 {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
     explicit yvQuickBytesToolBar(QB_Type type, QWidget *parent = nullptr);
     ~yvQuickBytesToolBar() override;
 
+    // No more entries than this get a button: more do not fit on a screen's
+    // width, and each is a widget of its own to make and lay out. Every
+    // entry answers its abbreviation all the same.
+    static constexpr int MaxButtons = 100;
+
     // The entry's text with "{date}" and "{time}" filled in; "" for an
     // unknown label. A backslash-n pair is left for the inserting side.
     QString textFor(const QString &label) const;
@@ -37,7 +44,11 @@ public Q_SLOTS:
     void updateToolbar();
 
 Q_SIGNALS:
+    // A button's entry as typed: the text textFor() gives for its label.
     void charClicked(const QString &text);
+    // Why the file, or some of its lines, were not read; the reading at
+    // construction tells it once the event loop runs.
+    void fileProblem(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -47,12 +58,11 @@ private Q_SLOTS:
     void onEdit();
 
 private:
-    void addEntry(const QString &label, const QString &text);
-    void readEntries(const QString &path);
+    QString readEntries();
     void removeButtons();
     void retranslate();
 
-    QList<QPair<QString, QString>> m_entries;
+    QuickBytesList m_entries;
     QPointer<QToolButton> m_editButton;
     QList<QToolButton *> m_buttons;
     QB_Type m_type;

@@ -2,6 +2,7 @@
 
 #include "ime/app/aboutyavoime.h"
 #include "ime/app/enginemenu.h"
+#include "private/imeapplogging_p.h"
 #include "private/imeresources_p.h"
 #include "ime/app/traynotifier.h"
 #include "ime/app/yavoimehelp.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -156,11 +158,22 @@ void YavoIMETrayIcon::createQuickBytesBar()
     quickBytesBar->setWindowTitle(tr("YavoIME-QuickBytesbar"));
     quickBytesBar->setWindowFlags(quickBytesBar->windowFlags() | Qt::WindowStaysOnTopHint | Qt::Tool);
     quickBytesBar->setMinimumWidth(150);
+    const QString path = SharedSettings::quickBytesPath();
     auto *watcher = new QFileSystemWatcher(this);
-    watcher->addPath(SharedSettings::quickBytesPath());
-    connect(watcher, &QFileSystemWatcher::fileChanged, quickBytesBar.data(), &yvQuickBytesToolBar::updateToolbar);
+    watcher->addPath(path);
+    connect(watcher, &QFileSystemWatcher::fileChanged, quickBytesBar.data(), [this, watcher, path] {
+        // An editor saves by renaming a new file over the old one; the
+        // watch goes with the old file and is set again on the path.
+        if (!watcher->files().contains(path) && QFileInfo::exists(path))
+            watcher->addPath(path);
+        quickBytesBar->updateToolbar();
+    });
     // Its buttons are disabled here: a click has nothing to do.
     connect(quickBytesBar.data(), &yvQuickBytesToolBar::charClicked, this, [](const QString &) {});
+    // The program has no window to show it in: one line on standard error,
+    // as it tells of the IBus daemon.
+    connect(quickBytesBar.data(), &yvQuickBytesToolBar::fileProblem, this,
+            [](const QString &text) { qCWarning(lcImeApp).noquote() << text; });
     quickBytesBar->hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "private/ibuslogging_p.h"
 
+#include "platform/ibus/fieldcaret.h"
 #include "platform/ibus/ibusengineinfo.h"
 #include "platform/ibus/ibuskeymap.h"
 #include "platform/virtualkeys.h"
@@ -15,8 +16,6 @@
 
 #include <ibus.h>
 
-#include <optional>
-
 namespace Platform {
 
 namespace {
@@ -26,20 +25,13 @@ constexpr char enginePathPrefix[] = "/org/freedesktop/IBus/Engine/Yavo/";
 constexpr int maxUnfinishedWords = 8;
 
 // A word a Qt field showed when its window lost the focus, with where the
-// field's cursor stood on the screen when the word began, if known.
+// field's cursor stood on the screen when the word began.
 struct UnfinishedWord
 {
     QByteArray context;
     QString word;
-    std::optional<QRect> place;
+    QRect place;
 };
-
-// Where the application last said its cursor is, in screen coordinates.
-QRect cursorLocation(const IBusEngine *engine)
-{
-    const IBusRectangle &area = engine->cursor_area;
-    return QRect(area.x, area.y, area.width, area.height);
-}
 
 // Keys held for shortcuts: a key pressed with one of them is a command to
 // the application, not text.
@@ -162,7 +154,6 @@ public:
     UnfinishedWord takeUnfinishedWord(const QByteArray &context);
     void restoreUnfinishedWord(IBusEngine *engine);
     void contextChanged();
-    void cursorMoved(const QRect &location);
     void forget(IBusEngine *engine);
     void registerMenu(IBusEngine *engine);
 
@@ -187,6 +178,8 @@ public:
     static void onFocusOut(IBusEngine *engine, gpointer self);
     static void onFocusOutId(IBusEngine *engine, const gchar *objectPath, gpointer self);
     static void onContextChanged(IBusEngine *engine, gpointer self);
+    static void onReset(IBusEngine *engine, gpointer self);
+    static void onSetSurroundingText(IBusEngine *engine, IBusText *text, guint cursor, guint anchor, gpointer self);
     static void onSetCursorLocation(IBusEngine *engine, gint x, gint y, gint width, gint height, gpointer self);
     static void onPropertyActivate(IBusEngine *engine, const gchar *name, guint state, gpointer self);
     static void onDestroy(IBusEngine *engine, gpointer self);
@@ -211,11 +204,8 @@ public:
     // shows of it.
     QString preedit;
     QString shownPreedit;
-    // Where the application's cursor stood when it began to show the
-    // pre-edit; unknown until the application has said where a commit
-    // just before left it.
-    std::optional<QRect> preeditPlace;
-    bool commitUnreported = false;
+    // Where in the focused field the pre-edit began.
+    FieldCaret caret;
     // Of the step under way: text that goes out before anything else does,
     // and whether its output goes through the application's key queue.
     IBusEngine *stepEngine = nullptr;
@@ -352,7 +342,8 @@ IBusEngine *IBusKeyboardBackendPrivate::createEngine(const gchar *name)
     g_signal_connect(engine, "focus-out", G_CALLBACK(onFocusOut), this);
     g_signal_connect(engine, "focus-out-id", G_CALLBACK(onFocusOutId), this);
     g_signal_connect(engine, "set-cursor-location", G_CALLBACK(onSetCursorLocation), this);
-    g_signal_connect(engine, "reset", G_CALLBACK(onContextChanged), this);
+    g_signal_connect(engine, "set-surrounding-text", G_CALLBACK(onSetSurroundingText), this);
+    g_signal_connect(engine, "reset", G_CALLBACK(onReset), this);
     g_signal_connect(engine, "enable", G_CALLBACK(onContextChanged), this);
     g_signal_connect(engine, "disable", G_CALLBACK(onContextChanged), this);
     g_signal_connect(engine, "property-activate", G_CALLBACK(onPropertyActivate), this);
@@ -363,6 +354,7 @@ IBusEngine *IBusKeyboardBackendPrivate::createEngine(const gchar *name)
 
 bool IBusKeyboardBackendPrivate::processKeyEvent(IBusEngine *engine, guint keysym, guint keycode, guint state)
 {
+    caret.keyArrived();
     // A key the engine forwarded, handed back by the application: the
     // hook never sees what it typed itself.
     if (state & IBUS_FORWARD_MASK)
@@ -468,6 +460,12 @@ void IBusKeyboardBackendPrivate::focusIn(IBusEngine *engine, const gchar *contex
     preeditMode = commitsPreeditItself(client) ? IBUS_ENGINE_PREEDIT_CLEAR : IBUS_ENGINE_PREEDIT_COMMIT;
     registerMenu(engine);
     contextChanged();
+    // Only a field that takes the pre-edit away itself needs to know where
+    // a word of it began; asked, it reports its text after each change.
+    const bool askText = preeditMode == IBUS_ENGINE_PREEDIT_CLEAR;
+    if (askText)
+        ibus_engine_get_surrounding_text(engine, nullptr, nullptr, nullptr);
+    caret.focusIn(askText);
 }
 
 void IBusKeyboardBackendPrivate::focusOut(IBusEngine *engine, const gchar *context)
@@ -480,7 +478,7 @@ void IBusKeyboardBackendPrivate::focusOut(IBusEngine *engine, const gchar *conte
     // (the daemon gives the engine to the next field at once): the word is
     // kept until the application's next key.
     if (preeditMode == IBUS_ENGINE_PREEDIT_CLEAR && context && !shownPreedit.isEmpty())
-        keepUnfinishedWord({QByteArray(context), shownPreedit, preeditPlace});
+        keepUnfinishedWord({QByteArray(context), shownPreedit, caret.place()});
     if (focusedEngine == engine) {
         focusedEngine = nullptr;
         focusedContext.clear();
@@ -518,7 +516,7 @@ void IBusKeyboardBackendPrivate::restoreUnfinishedWord(IBusEngine *engine)
     if (engine != focusedEngine || focusedContext.isEmpty() || unfinishedWords.isEmpty())
         return;
     const UnfinishedWord unfinished = takeUnfinishedWord(focusedContext);
-    if (!unfinished.word.isEmpty() && unfinished.place == cursorLocation(engine))
+    if (!unfinished.word.isEmpty() && unfinished.place == caret.current())
         commit(engine, unfinished.word);
 }
 
@@ -529,6 +527,7 @@ void IBusKeyboardBackendPrivate::contextChanged()
 {
     preedit.clear();
     shownPreedit.clear();
+    caret.setPreeditShown(false);
     commitText.clear();
     forwardedPresses.clear();
     if (KeyboardHook *hook = q->installedHook())
@@ -631,24 +630,12 @@ void IBusKeyboardBackendPrivate::flushCommit(IBusEngine *engine)
 void IBusKeyboardBackendPrivate::commit(IBusEngine *engine, const QString &text)
 {
     ibus_engine_commit_text(engine, ibus_text_new_from_string(text.toUtf8().constData()));
-    commitUnreported = true;
-}
-
-// An application tells where its cursor stands after each change, the
-// engine's commits included, in the order it takes them.
-void IBusKeyboardBackendPrivate::cursorMoved(const QRect &location)
-{
-    if (!commitUnreported)
-        return;
-    commitUnreported = false;
-    if (!shownPreedit.isEmpty() && !preeditPlace)
-        preeditPlace = location;
+    caret.committed();
 }
 
 void IBusKeyboardBackendPrivate::showPreedit(IBusEngine *engine, const QString &text)
 {
-    if (shownPreedit.isEmpty() && !text.isEmpty())
-        preeditPlace = commitUnreported ? std::nullopt : std::make_optional(cursorLocation(engine));
+    caret.setPreeditShown(!text.isEmpty());
     const int length = characterCount(text);
     IBusText *shown = ibus_text_new_from_string(text.toUtf8().constData());
     if (length > 0)
@@ -729,12 +716,24 @@ void IBusKeyboardBackendPrivate::onFocusOutId(IBusEngine *engine, const gchar *o
 void IBusKeyboardBackendPrivate::onSetCursorLocation(IBusEngine *, gint x, gint y, gint width, gint height,
                                                      gpointer self)
 {
-    static_cast<IBusKeyboardBackendPrivate *>(self)->cursorMoved(QRect(x, y, width, height));
+    static_cast<IBusKeyboardBackendPrivate *>(self)->caret.caretReported(QRect(x, y, width, height));
+}
+
+void IBusKeyboardBackendPrivate::onSetSurroundingText(IBusEngine *, IBusText *, guint, guint, gpointer self)
+{
+    static_cast<IBusKeyboardBackendPrivate *>(self)->caret.textReported();
 }
 
 void IBusKeyboardBackendPrivate::onContextChanged(IBusEngine *, gpointer self)
 {
     static_cast<IBusKeyboardBackendPrivate *>(self)->contextChanged();
+}
+
+void IBusKeyboardBackendPrivate::onReset(IBusEngine *, gpointer self)
+{
+    auto *d = static_cast<IBusKeyboardBackendPrivate *>(self);
+    d->contextChanged();
+    d->caret.reset();
 }
 
 void IBusKeyboardBackendPrivate::onPropertyActivate(IBusEngine *, const gchar *name, guint state, gpointer self)

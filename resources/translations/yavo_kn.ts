@@ -79,60 +79,12 @@ Opening it takes a while. Do you want to open it?</source>
 <context>
     <name>DocumentFile</name>
     <message>
-        <source>It is a folder, not a file.</source>
-        <translation>ಅದು ಫೋಲ್ಡರ್, ಕಡತವಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>It is a device, not a file.</source>
-        <translation>ಅದು ಸಾಧನ, ಕಡತವಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>It is a pipe, not a file.</source>
-        <translation>ಅದು ಪೈಪ್, ಕಡತವಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>It was replaced while it was opened.</source>
-        <translation>ಅದನ್ನು ತೆರೆಯುತ್ತಿದ್ದಾಗ ಬದಲಾಯಿಸಲಾಯಿತು.</translation>
-    </message>
-    <message>
-        <source>It is a socket, not a file.</source>
-        <translation>ಅದು ಸಾಕೆಟ್, ಕಡತವಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>ಅದು ಸಾಮಾನ್ಯ ಕಡತವಲ್ಲ.</translation>
-    </message>
-    <message>
         <source>It is %1 large; a text file may have at most %2.</source>
         <translation>ಅದರ ಗಾತ್ರ %1; ಪಠ್ಯ ಕಡತದ ಗರಿಷ್ಠ ಗಾತ್ರ %2.</translation>
     </message>
     <message>
         <source>It holds binary data, not text.</source>
         <translation>ಅದರಲ್ಲಿ ಬೈನರಿ ದತ್ತಾಂಶ ಇದೆ, ಪಠ್ಯವಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>Its name is not valid in the file system&apos;s encoding.</source>
-        <translation>ಅದರ ಹೆಸರು ಕಡತ ವ್ಯವಸ್ಥೆಯ ಸಂಕೇತೀಕರಣದಲ್ಲಿ ಮಾನ್ಯವಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>Permission denied: you may not read it.</source>
-        <translation>ಅನುಮತಿ ನಿರಾಕರಿಸಲಾಗಿದೆ: ನೀವು ಅದನ್ನು ಓದುವಂತಿಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>ಅಂತಹ ಕಡತ ಇಲ್ಲ.</translation>
-    </message>
-    <message>
-        <source>Its path runs through too many levels of symbolic links.</source>
-        <translation>ಅದರ ದಾರಿ ಅತಿ ಹೆಚ್ಚು ಹಂತಗಳ ಸಾಂಕೇತಿಕ ಕೊಂಡಿಗಳ ಮೂಲಕ ಸಾಗುತ್ತದೆ.</translation>
-    </message>
-    <message>
-        <source>Its name is too long.</source>
-        <translation>ಅದರ ಹೆಸರು ತುಂಬಾ ಉದ್ದವಾಗಿದೆ.</translation>
-    </message>
-    <message>
-        <source>A part of its path is not a folder.</source>
-        <translation>ಅದರ ದಾರಿಯ ಒಂದು ಭಾಗ ಫೋಲ್ಡರ್ ಅಲ್ಲ.</translation>
     </message>
     <message>
         <source>It could not be read: %1</source>
@@ -259,6 +211,14 @@ Opening it takes a while. Do you want to open it?</source>
 Pleae inform the error to </source>
         <translation>ಬಳಕೆದಾರ ನಿಘಂಟನ್ನು ಉಳಿಸಲಾಗಲಿಲ್ಲ
 ದಯವಿಟ್ಟು ಈ ದೋಷವನ್ನು ಇವರಿಗೆ ತಿಳಿಸಿ: </translation>
+    </message>
+    <message>
+        <source>The words in %1 were not read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1385,75 @@ Do you want to open it???</source>
     </message>
 </context>
 <context>
+    <name>QuickBytesList</name>
+    <message>
+        <source>The QuickBytes file %1 was not read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QuickBytes file %1 was not read: it is %2 large, and a QuickBytes file may have at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the QuickBytes file %1 left out: an abbreviation may have at most %2 characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>ಅದು ಫೋಲ್ಡರ್, ಕಡತವಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>ಅದು ಸಾಧನ, ಕಡತವಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It is a pipe, not a file.</source>
+        <translation>ಅದು ಪೈಪ್, ಕಡತವಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It was replaced while it was opened.</source>
+        <translation>ಅದನ್ನು ತೆರೆಯುತ್ತಿದ್ದಾಗ ಬದಲಾಯಿಸಲಾಯಿತು.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>ಅದು ಸಾಕೆಟ್, ಕಡತವಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>ಅದು ಸಾಮಾನ್ಯ ಕಡತವಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Its name is not valid in the file system&apos;s encoding.</source>
+        <translation>ಅದರ ಹೆಸರು ಕಡತ ವ್ಯವಸ್ಥೆಯ ಸಂಕೇತೀಕರಣದಲ್ಲಿ ಮಾನ್ಯವಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not read it.</source>
+        <translation>ಅನುಮತಿ ನಿರಾಕರಿಸಲಾಗಿದೆ: ನೀವು ಅದನ್ನು ಓದುವಂತಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>ಅಂತಹ ಕಡತ ಇಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Its path runs through too many levels of symbolic links.</source>
+        <translation>ಅದರ ದಾರಿ ಅತಿ ಹೆಚ್ಚು ಹಂತಗಳ ಸಾಂಕೇತಿಕ ಕೊಂಡಿಗಳ ಮೂಲಕ ಸಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Its name is too long.</source>
+        <translation>ಅದರ ಹೆಸರು ತುಂಬಾ ಉದ್ದವಾಗಿದೆ.</translation>
+    </message>
+    <message>
+        <source>A part of its path is not a folder.</source>
+        <translation>ಅದರ ದಾರಿಯ ಒಂದು ಭಾಗ ಫೋಲ್ಡರ್ ಅಲ್ಲ.</translation>
+    </message>
+</context>
+<context>
     <name>ResourceDocument</name>
     <message>
         <source>A picture may have at most %1 x %1 pixels and %2, and the pictures of a document twice as many pixels and %3 in all.</source>
@@ -1993,6 +2022,14 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
         <source>Not all of the converted text was kept: %1</source>
         <translation>ಪರಿವರ್ತಿತ ಪಠ್ಯವೆಲ್ಲವನ್ನೂ ಇಟ್ಟುಕೊಳ್ಳಲಾಗಲಿಲ್ಲ: %1</translation>
     </message>
+    <message>
+        <source>%1 is not UTF-8 and was read as Windows-1252; saving writes it in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words you added to the dictionary were not read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextAdmission</name>
@@ -2015,6 +2052,13 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     <message>
         <source>The tables of a document may have at most %1 cells.</source>
         <translation>ದಾಖಲೆಯ ಕೋಷ್ಟಕಗಳಲ್ಲಿ ಒಟ್ಟು ಗರಿಷ್ಠ %1 ಕೋಶಗಳಿರಬಹುದು.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineFile</name>
+    <message>
+        <source>It is %1 large; a word file may have at most %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,9 @@
 #include "app/mainwindow.h"
 #include "app/tabwidget.h"
+#include "core/quickbyteslist.h"
+#include "core/sharedsettings.h"
+#include "core/textlinefile.h"
+#include "core/userdatafolder.h"
 #include "editor/unicodekaeditor.h"
 #include "formats/documentfile.h"
 
@@ -13,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -89,6 +94,8 @@ private Q_SLOTS:
     void tableSpansFitTheTableWhenOpened_data();
     void tableSpansFitTheTableWhenOpened();
     void longHtmlListOpensInLinearWork();
+    void userFilesThatAreNotReadAreTold_data();
+    void userFilesThatAreNotReadAreTold();
 
 private:
     QString make(Input input, const QString &name, const QByteArray &bytes, qint64 size);
@@ -112,7 +119,8 @@ void tst_HostileInput::cleanup()
 
 QString tst_HostileInput::make(Input input, const QString &name, const QByteArray &bytes, qint64 size)
 {
-    const QString path = m_sandbox->root() + QStringLiteral("/docs/") + name;
+    // A name of its own, or one under docs/.
+    const QString path = QDir(m_sandbox->root() + QStringLiteral("/docs")).filePath(name);
     QDir().mkpath(QFileInfo(path).path());
     switch (input) {
     case Input::Bytes:
@@ -598,6 +606,54 @@ void tst_HostileInput::tableSpansFitTheTableWhenOpened()
             QVERIFY(cell.column() + cell.columnSpan() <= table->columns());
         }
     }
+}
+
+void tst_HostileInput::userFilesThatAreNotReadAreTold_data()
+{
+    QTest::addColumn<bool>("quickBytes");   // else the user's word file
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+
+    const bool quickBytes = true;
+    const bool words = false;
+    QTest::newRow("QuickBytes file, a pipe") << quickBytes << Input::Pipe << qint64(0) << "pipe";
+    QTest::newRow("QuickBytes file, too large") << quickBytes << Input::Sparse << QuickBytesList::MaxFileSize + 1 << "8.0 MB";
+    QTest::newRow("word file, a pipe") << words << Input::Pipe << qint64(0) << "pipe";
+    QTest::newRow("word file, too large") << words << Input::Sparse << TextLineFile::MaxSize + 1 << "64.0 MB";
+}
+
+// The user's own files, read at the start and when the word list is built
+// (300 ms later), are left alone when they are no file to read; the window
+// comes up, says so beside itself, and takes the keys.
+void tst_HostileInput::userFilesThatAreNotReadAreTold()
+{
+    QFETCH(bool, quickBytes);
+    QFETCH(Input, input);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    const QString path = quickBytes ? SharedSettings::quickBytesPath() : UserDataFolder::userWordFile();
+
+    // The window of init() has put the built-in QuickBytes file in place.
+    m_window.reset();
+    QFile::remove(path);
+    QCOMPARE(make(input, path, "a=b\n", size), path);
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
+    m_window.reset(new MainWindow);
+    m_window->handleArguments({QStringLiteral("yavo-pad")});
+    m_window->show();
+    tabs()->slotLoadCompleter();
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = m_window->findChild<QMessageBox *>()));
+    QVERIFY2(!watchdog.fired(), "the window waited on the pipe");
+    QVERIFY2(box->text().contains(QDir::toNativeSeparators(path)) && box->text().contains(reason),
+             qPrintable(box->text()));
+    QCOMPARE(box->windowModality(), Qt::NonModal);
+    QCOMPARE(m_window->findChildren<QMessageBox *>().size(), 1);
+
+    UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QTest::keyClicks(editor, QStringLiteral("ka"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("ಕ"));
 }
 
 YAVO_TEST_MAIN(tst_HostileInput)

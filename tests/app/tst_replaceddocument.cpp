@@ -53,14 +53,15 @@ void typeKeys(QWidget *editor, const QString &keys)
     }
 }
 
-// With Transliteration a word stays Latin until it ends; Backspace right
-// after its end takes the ending back, and the word waits at the cursor.
-void typeAWaitingWord(UnicodeKaEditor *editor, const QString &word)
+// A Kannada word typed with the Phonetic layout; Backspace right after its
+// end takes the space back, and the word waits at the cursor for its
+// spelling underline. (A Latin word would have none: no English word list.)
+void typeAWaitingWord(UnicodeKaEditor *editor, const QString &keys)
 {
     editor->setLanguage(0);
-    editor->setKeyboard(int(KeyboardLayout::Transliteration));
+    editor->setKeyboard(int(KeyboardLayout::Phonetic));
     editor->moveCursor(QTextCursor::End);
-    typeKeys(editor, QLatin1Char(' ') + word + QStringLiteral(" \b"));
+    typeKeys(editor, QLatin1Char(' ') + keys + QStringLiteral(" \b"));
 }
 
 const QString replacingText = QStringLiteral(u"ಕವಿ ರವಿ");
@@ -119,7 +120,7 @@ void tst_ReplacedDocument::typingGoesOnAfterTheDocumentIsReplaced()
     // valgrind comes after the typing.
     tabs()->setSpellCheckAsYouType(spellCheck);
     typeAWaitingWord(editor, QStringLiteral("ravi"));
-    QCOMPARE(editor->toPlainText(), QStringLiteral(" ravi"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral(u" ರವಿ"));
     // Every word counts as misspelled until the word list is loaded: this
     // one has no underline only because it waits.
     QVERIFY(waitForSpellCheck(editor->document()));
@@ -176,7 +177,7 @@ void tst_ReplacedDocument::typingGoesOnAfterTheDocumentIsReplaced()
 
     // Typing goes on, a word waits again, and leaves its place.
     typeAWaitingWord(editor, QStringLiteral("kavi"));
-    QCOMPARE(editor->toPlainText(), text + QStringLiteral(" kavi"));
+    QCOMPARE(editor->toPlainText(), text + QStringLiteral(u" ಕವಿ"));
     editor->moveCursor(QTextCursor::Start);
     QVERIFY(waitForSpellCheck(editor->document()));
     const QStringList underlines = spellUnderlines(*editor->document());
@@ -186,7 +187,7 @@ void tst_ReplacedDocument::typingGoesOnAfterTheDocumentIsReplaced()
         QCOMPARE(underlines, QStringList());
         return;
     }
-    QVERIFY(underlines.contains(QStringLiteral("%1+4").arg(text.size() + 1)));
+    QVERIFY(underlines.contains(QStringLiteral("%1+3").arg(text.size() + 1)));
     highlighter->rehighlight();
     QCOMPARE(underlines, spellUnderlines(*editor->document()));
 }

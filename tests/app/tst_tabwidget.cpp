@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void fileOpenAlreadyShowsItsTab_data();
     void fileOpenAlreadyShowsItsTab();
     void fileNamedInBytesThatAreNoUtf8OpensAndSaves();
+    void textThatIsNoUtf8IsReadAsWindowsText_data();
+    void textThatIsNoUtf8IsReadAsWindowsText();
     void pathsComparedWithCase();
     void recentFilesRestoredInOrder();
     void appendedDocumentGoesIntoTheEditorsOwn();
@@ -339,6 +343,67 @@ void tst_TabWidget::fileNamedInBytesThatAreNoUtf8OpensAndSaves()
     QVERIFY(fd >= 0);
     QVERIFY(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
     QVERIFY2(file.readAll().contains("more latin one"), "the file of those bytes was not saved");
+}
+
+// Text without a byte-order mark that is no UTF-8, wherever that shows, is
+// read as Windows-1252 by every road a file takes into a tab, and the status
+// bar says so. Saved, it is written in the editor's encoding, its
+// characters kept.
+void tst_TabWidget::textThatIsNoUtf8IsReadAsWindowsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("windows");
+
+    const QString cafe = QString::fromUtf8("café naïve ½\n");
+    const QByteArray far = QByteArray("aaaa\n").repeated(20000);
+    QTest::newRow("text") << "notes.txt" << QByteArray("caf\xE9 na\xEFve \xBD\n") << cafe << true;
+    QTest::newRow("undefined bytes") << "bytes.txt" << QByteArray("\x81\x8D\x8F\x90\x9D\n")
+                                     << QStringLiteral(u"\u0081\u008D\u008F\u0090\u009D\n") << true;
+    QTest::newRow("UTF-8, then no UTF-8 far on")
+            << "mixed.txt" << QString::fromUtf8("ಕ\n").toUtf8() + far + "\xE9\n"
+            << QString::fromUtf8("\xC3\xA0\xC2\xB2\xE2\x80\xA2\n") + QString::fromLatin1(far) + QString::fromUtf8("é\n") << true;
+    QTest::newRow("nudi read as text") << "old.nudi" << QByteArray("caf\xE9 na\xEFve \xBD\n") << cafe << true;
+    QTest::newRow("HTML") << "page.html" << QByteArray("<p>caf\xE9 na\xEFve \xBD</p>") << QString::fromUtf8("café naïve ½")
+                          << true;
+    QTest::newRow("UTF-8 text as it was") << "utf8.txt" << QString::fromUtf8("café ಕ\n").toUtf8()
+                                          << QString::fromUtf8("café ಕ\n") << false;
+}
+
+void tst_TabWidget::textThatIsNoUtf8IsReadAsWindowsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, windows);
+
+    const QString path = writeFile(name, bytes);
+    tabs()->openFile(path);
+    QCOMPARE(tabs()->count(), 1);
+    UnicodeKaEditor *editor = tabs()->editorAtIndex(0);
+    QCOMPARE(editor->toPlainText(), text);
+    QStringList notes;
+    for (const QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1String("Windows-1252")))
+            notes << label->text();
+    }
+    QCOMPARE(notes, windows ? QStringList{ name + QStringLiteral(" is not UTF-8 and was read as Windows-1252; "
+                                                                 "saving writes it in UTF-8.") }
+                            : QStringList());
+    if (!name.endsWith(QLatin1String(".txt")))
+        return;
+    // Read anew from the start, the text shows in the colours of plain text.
+    const QTextCharFormat format = editor->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(format.foreground().color(), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(format.background().color(), QApplication::palette().color(QPalette::Base));
+
+    QTextCursor(editor->document()).insertText(QStringLiteral("new "));
+    m_window->ui()->actionSave->trigger();
+    QTRY_VERIFY(!editor->document()->isModified());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), "\xEF\xBB\xBF" + (QStringLiteral("new ") + text).toUtf8());
 }
 
 void tst_TabWidget::pathsComparedWithCase()

@@ -20,7 +20,13 @@
 #include "testplugins.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLayout>
 #include <QComboBox>
 #include <QDir>
@@ -61,6 +67,7 @@ private Q_SLOTS:
     void completionOfAWordTypedWithAJoiner_data();
     void completionOfAWordTypedWithAJoiner();
     void documentsOpenedBeforeTheListAreCheckedAgain();
+    void editedUserDictionaryIsSeenWhenItCloses();
     void damagedUserDictionaryIsShownOnLoad();
     void scriptConversion_data();
     void scriptConversion();
@@ -114,6 +121,18 @@ void tst_TabWidgetEditing::setText(const QString &text, int anchor, int position
 
 static const QString zwj(QChar(0x200D));
 static const QString zwnj(QChar(0x200C));
+
+// The words of the editor's first paragraph that have a spelling underline.
+static QStringList underlinedWords(const UnicodeKaEditor *editor)
+{
+    QStringList words;
+    const QTextBlock block = editor->document()->firstBlock();
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            words << block.text().mid(range.start, range.length);
+    }
+    return words;
+}
 
 void tst_TabWidgetEditing::editCommands_data()
 {
@@ -582,21 +601,43 @@ void tst_TabWidgetEditing::documentsOpenedBeforeTheListAreCheckedAgain()
     setText(QStringLiteral("ಹೊಸ ಮಾತು ಪದ"));
     action(QStringLiteral("actionNew"))->trigger();
     setText(QStringLiteral("ಪದ"));
-    auto underlinedWords = [this](int tab) {
-        QStringList words;
-        const QTextBlock block = tabs()->editorAtIndex(tab)->document()->firstBlock();
-        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
-        }
-        return words;
-    };
+    auto underlinedWords = [this](int tab) { return ::underlinedWords(tabs()->editorAtIndex(tab)); };
     QCOMPARE(underlinedWords(0), (QStringList{"ಹೊಸ", "ಮಾತು", "ಪದ"}));
     QCOMPARE(underlinedWords(1), QStringList{"ಪದ"});
 
     tabs()->slotLoadCompleter();
     QTRY_COMPARE(underlinedWords(0), QStringList{"ಮಾತು"});
     QTRY_COMPARE(underlinedWords(1), QStringList());
+}
+
+// The word list follows the user dictionary as Edit User Dictionary saves
+// it: a word taken out is underlined again once the dialog closes, and a
+// word put in loses its underline.
+void tst_TabWidgetEditing::editedUserDictionaryIsSeenWhenItCloses()
+{
+    QVERIFY(UserDict().save(QStringLiteral("ಹೊಸ\nಪದ"), QStringLiteral("UnicodeWords")));
+    const QString wordsFile = m_sandbox->writeFile(QStringLiteral("words.txt"), QStringLiteral("ಮಾತು\n").toUtf8());
+    setText(QStringLiteral("ಹೊಸ ಮಾತು ಪದ"));
+    tabs()->slotLoadCompleter();
+    QTRY_COMPARE(underlinedWords(editor()), QStringList{"ಮಾತು"});
+
+    ModalAnswerer answerer;
+    answerer.expectDialog<EditUserDict>(QString(), [&](EditUserDict *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("loadUserDictBtn"))->click();
+        const auto stored = dialog->findChild<QListWidget *>(QStringLiteral("rightList"))
+                                    ->findItems(QStringLiteral("ಪದ"), Qt::MatchExactly);
+        QCOMPARE(stored.size(), 1);
+        stored.first()->setSelected(true);
+        dialog->findChild<QToolButton *>(QStringLiteral("moveLeftBtn"))->click();
+        // Without "Edit words", the words of the file named join the list.
+        dialog->findChild<QCheckBox *>(QStringLiteral("editWordsCheckBox"))->click();
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameLine"))->setText(wordsFile);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+    });
+    answerer.expectMessageBox(QString(), QStringLiteral("User Dictionary updated successfully!"), QMessageBox::Ok);
+    action(QStringLiteral("actionAdd_Words_to_Dictionary"))->trigger();
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QTRY_COMPARE(underlinedWords(editor()), QStringList{"ಪದ"});
 }
 
 void tst_TabWidgetEditing::scriptConversion_data()

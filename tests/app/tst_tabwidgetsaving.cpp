@@ -44,6 +44,8 @@ private Q_SLOTS:
     void cancelledSaveDialogChangesNothing();
     void unmodifiedFileIsNotWrittenButWatchedAndRecent();
     void savedFileRenamesTheTab();
+    void encodingEntriesWriteWhatTheyName_data();
+    void encodingEntriesWriteWhatTheyName();
     void newDocumentIsSavedInTheWorkingFolder();
     void exitAnswers_data();
     void exitAnswers();
@@ -208,6 +210,45 @@ void tst_TabWidgetSaving::savedFileRenamesTheTab()
     QCOMPARE(tabs()->recentFiles(), QStringList(path));
     QVERIFY(!tabs()->currentEditor()->document()->isModified());
     QCOMPARE(tabs()->tabBar()->tabTextColor(0), QColor(Qt::black));
+}
+
+// Each entry of the Encoding menu, chosen there, has a text file saved in
+// the encoding its label names; the settings keep the entry's position.
+void tst_TabWidgetSaving::encodingEntriesWriteWhatTheyName_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // U+0C95 after the byte-order mark; UTF-16 and UTF-32 without an order
+    // in their names are written as this machine orders its bytes.
+    QTest::newRow("UTF-8") << "actionUTF_8" << 1 << QByteArray::fromHex("EFBBBF E0B295");
+    QTest::newRow("UTF-16") << "actionUTF_16" << 2 << QByteArray::fromHex("FFFE 950C");
+    QTest::newRow("UTF-16BE") << "actionUTF_16BE" << 3 << QByteArray::fromHex("FEFF 0C95");
+    QTest::newRow("UTF-32") << "actionUTF_32" << 4 << QByteArray::fromHex("FFFE0000 950C0000");
+    QTest::newRow("UTF-32BE") << "actionUTF_32BE" << 5 << QByteArray::fromHex("0000FEFF 00000C95");
+}
+
+void tst_TabWidgetSaving::encodingEntriesWriteWhatTheyName()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, position);
+    QFETCH(QByteArray, bytes);
+
+    const QString path = writeFile(QStringLiteral("ka.txt"), "old\n");
+    tabs()->openFile(path);
+    UnicodeKaEditor *editor = tabs()->currentEditor();
+    editor->clear();
+    QTextCursor(editor->document()).insertText(QStringLiteral(u"\u0C95"));
+    QMenu *menu = m_window->ui()->menuEncoding;
+    QAction *action = m_window->findChild<QAction *>(entry);
+    QVERIFY(action);
+    QCOMPARE(menu->actions().indexOf(action), position);
+    action->trigger();
+    QCOMPARE(tabs()->textEncodingIndex(), position);
+    m_window->ui()->actionSave->trigger();
+    QTRY_VERIFY(!editor->document()->isModified());
+    QCOMPARE(contents(path).toHex(' '), bytes.toHex(' '));
 }
 
 void tst_TabWidgetSaving::exitAnswers_data()

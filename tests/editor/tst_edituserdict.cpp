@@ -2,10 +2,12 @@
 #include "editor/getunicodetext.h"
 #include "editor/userdict.h"
 
+#include "core/textlinefile.h"
 #include "dictionary/wordlist.h"
 #include "widgets/unicodelineedit.h"
 
 #include "modalanswerer.h"
+#include "pipewatchdog.h"
 #include "testmain.h"
 #include "testsandbox.h"
 
@@ -14,11 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,6 +146,8 @@ private slots:
     void save();
     void duplicateWord();
     void failedSaveKeepsTheDialogAndTheWordFile();
+    void wordFileThatIsNotReadIsKept_data();
+    void wordFileThatIsNotReadIsKept();
     void damagedStoreIsShown_data();
     void damagedStoreIsShown();
     void entryDialog_data();
@@ -264,6 +271,44 @@ void TestEditUserDict::failedSaveKeepsTheDialogAndTheWordFile()
     QVERIFY2(text.contains(store), qPrintable(text));
     QVERIFY(e.dialog.isVisible());
     QVERIFY(QFile::exists(WordList::userWordFile()));
+}
+
+void TestEditUserDict::wordFileThatIsNotReadIsKept_data()
+{
+    QTest::addColumn<bool>("pipe");   // else a file over the word files' budget
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("too large") << false;
+}
+
+// A save moves the words of "usr.dct" into the store and deletes the file:
+// one whose words were not read stays as it was, and the user is told.
+void TestEditUserDict::wordFileThatIsNotReadIsKept()
+{
+    QFETCH(bool, pipe);
+    const QString path = WordList::userWordFile();
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        writeFile(path, QStringLiteral("z\n"));
+        QVERIFY(QFile::resize(path, TextLineFile::MaxSize + 1));
+    }
+    QVERIFY(UserDict().save(QStringLiteral("a"), wordsTable));
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
+
+    Editor e;
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(boxTitle, QString(), QMessageBox::Ok);
+    answerer.expectMessageBox(boxTitle, QStringLiteral("User Dictionary updated successfully!"), QMessageBox::Ok);
+    e.save();
+    QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
+    QVERIFY(!watchdog.fired());
+    const QString told = answerer.seen().value(0).section(QLatin1Char('|'), 2);
+    QVERIFY2(told.startsWith(QStringLiteral("The words in %1 were not read: ").arg(QDir::toNativeSeparators(path))),
+             qPrintable(told));
+    QCOMPARE(storedWords(), QStringLiteral("a"));
+    const QFileInfo kept(path);
+    QVERIFY(kept.exists());
+    QCOMPARE(kept.size(), pipe ? qint64(0) : TextLineFile::MaxSize + 1);
 }
 
 void TestEditUserDict::damagedStoreIsShown_data()

@@ -6,6 +6,7 @@
 #include "utils/utils.h"
 
 #include "dictfixture.h"
+#include "kannadaletters.h"
 #include "spellunderlines.h"
 #include "widenedlines.h"
 #include "testmain.h"
@@ -30,6 +31,7 @@ private slots:
     void underlinesUnknownWords();
     void everyWordIsUnknownBeforeTheListIsLoaded();
     void eachScriptIsCheckedWithItsOwnWords();
+    void latinWordsInAKannadaDocumentAreNotUnderlined();
     void switchingOffRemovesEveryUnderline();
     void anAddedWordLosesItsUnderline();
     void editsKeepTheUnderlinesRight_data();
@@ -53,6 +55,15 @@ private slots:
 
 namespace {
 
+// The tests' words are written in Latin letters and checked as Kannada ones
+// (Latin words are never misspelled: no English word list is shipped).
+QString kn(const QString &latin)
+{
+    return kannadaLetters(latin);
+}
+
+const QString ok = kn(QStringLiteral("ok"));
+
 // A dictionary database of the words of a sentence.
 DictContent dictionaryOf(const QString &languageName, const QString &sentence)
 {
@@ -71,9 +82,11 @@ struct CheckedDocument
         document.documentLayout();
         if (loaded) {
             utils.loadUserDictionary();
-            utils.addWords(known);
+            utils.addWords(kannadaLetters(known));
         }
     }
+
+    void setText(const QString &latin) { document.setPlainText(kn(latin)); }
 
     Utils utils;
     QTextDocument document;
@@ -87,11 +100,11 @@ struct LongDocumentEditor
     explicit LongDocumentEditor(int count = 800)
     {
         utils.loadUserDictionary();
-        utils.addWords({QStringLiteral("ok")});
+        utils.addWords({ok});
         editor.resize(300, 200);
         editor.show();
         for (int i = 0; i < count; ++i)
-            paragraphs << QStringLiteral("ok bad%1 ok worse%1 ok").arg(i);
+            paragraphs << kn(QStringLiteral("ok bad%1 ok worse%1 ok")).arg(i);
     }
 
     Utils utils;
@@ -102,7 +115,7 @@ struct LongDocumentEditor
 // Looks, before every event while it filters them and whenever asked, at
 // the paragraphs of a document laid out since it last looked, in order:
 // each must be laid out with its underlines, or it is laid out again once
-// it gets them. Every word but "ok" is unknown.
+// it gets them. Every word but ok is unknown.
 class LayoutWatcher : public QObject
 {
 public:
@@ -115,7 +128,7 @@ public:
             const QStringList words = m_block.text().split(QLatin1Char(' '));
             int at = m_block.position();
             for (const QString &word : words) {
-                if (word != QLatin1String("ok") && word.size() > 1)
+                if (word != ok && word.size() > 1)
                     unknown << QStringLiteral("%1+%2").arg(at).arg(word.size());
                 at += word.size() + 1;
             }
@@ -181,13 +194,13 @@ private:
     QVector<qreal> m_nudged;
 };
 
-// The underlines every word but "ok" of a paragraph should have.
+// The underlines every word but ok of a paragraph should have.
 QStringList unknownWords(const QTextBlock &block)
 {
     QStringList unknown;
     int at = block.position();
     for (const QString &word : block.text().split(QLatin1Char(' '))) {
-        if (word != QLatin1String("ok") && word.size() > 1)
+        if (word != ok && word.size() > 1)
             unknown << QStringLiteral("%1+%2").arg(at).arg(word.size());
         at += word.size() + 1;
     }
@@ -251,7 +264,7 @@ void shortenFirstUnknownWords(QTextDocument *document)
         QTextCursor word(block);
         word.setPosition(block.position() + 3);
         word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-        word.insertText(QStringLiteral("no"));
+        word.insertText(kn(QStringLiteral("no")));
     }
     cursor.endEditBlock();
 }
@@ -301,14 +314,14 @@ void TestHighlighter::underlinesUnknownWords()
     QFETCH(QStringList, expected);
 
     CheckedDocument checked(known);
-    checked.document.setPlainText(text);
+    checked.setText(text);
     QCOMPARE(spellUnderlines(checked.document), expected);
 }
 
 void TestHighlighter::everyWordIsUnknownBeforeTheListIsLoaded()
 {
     CheckedDocument checked(QStringList(), false);
-    checked.document.setPlainText(QStringLiteral("good a bad"));
+    checked.setText(QStringLiteral("good a bad"));
     QCOMPARE(spellUnderlines(checked.document), (QStringList{"0+4", "7+3"}));
 }
 
@@ -343,10 +356,20 @@ void TestHighlighter::eachScriptIsCheckedWithItsOwnWords()
                           QStringLiteral("%1+%2").arg(otherLine.lastIndexOf(' ') + otherStart + 1).arg(2 * kannada.size())}));
 }
 
+// Latin has nothing to tell a misspelling by: no English word list is
+// shipped.
+void TestHighlighter::latinWordsInAKannadaDocumentAreNotUnderlined()
+{
+    CheckedDocument checked({QStringLiteral("ok")});
+    checked.document.setPlainText(kn(QStringLiteral("ok bad")) + QStringLiteral(" Yavo ") + kn(QStringLiteral("worse"))
+                                  + QStringLiteral(" software."));
+    QCOMPARE(spellUnderlines(checked.document), (QStringList{"3+3", "12+5"}));
+}
+
 void TestHighlighter::switchingOffRemovesEveryUnderline()
 {
     CheckedDocument checked({QStringLiteral("ok")});
-    checked.document.setPlainText(QStringLiteral("bad ok\nworse"));
+    checked.setText(QStringLiteral("bad ok\nworse"));
     checked.highlighter.setEnabled(false);
     checked.highlighter.rehighlight();
     QCOMPARE(spellUnderlines(checked.document), QStringList());
@@ -358,8 +381,8 @@ void TestHighlighter::switchingOffRemovesEveryUnderline()
 void TestHighlighter::anAddedWordLosesItsUnderline()
 {
     CheckedDocument checked({QStringLiteral("ok")});
-    checked.document.setPlainText(QStringLiteral("bad ok"));
-    checked.utils.addWord(QStringLiteral("bad"));
+    checked.setText(QStringLiteral("bad ok"));
+    checked.utils.addWord(kn(QStringLiteral("bad")));
     checked.highlighter.rehighlightBlock(checked.document.firstBlock());
     QCOMPARE(spellUnderlines(checked.document), QStringList());
 }
@@ -392,11 +415,11 @@ void TestHighlighter::editsKeepTheUnderlinesRight()
     QFETCH(QStringList, expected);
 
     CheckedDocument checked({QStringLiteral("ok")});
-    checked.document.setPlainText(text);
+    checked.setText(text);
     QTextCursor cursor(&checked.document);
     cursor.setPosition(position);
     cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
-    cursor.insertText(inserted);
+    cursor.insertText(kn(inserted));
     QCOMPARE(spellUnderlines(checked.document), expected);
 }
 
@@ -406,34 +429,34 @@ void TestHighlighter::theWordBeingTypedWaitsForItsUnderline()
 {
     Utils utils;
     utils.loadUserDictionary();
-    utils.addWords({QStringLiteral("ok")});
+    utils.addWords({ok});
     UnicodeKaEditor editor(&utils, 9, 0);
     QTextDocument &document = *editor.document();
 
-    editor.insertPlainText(QStringLiteral("ok bad"));
+    editor.insertPlainText(kn(QStringLiteral("ok bad")));
     QCOMPARE(spellUnderlines(document), QStringList());
     editor.insertPlainText(QStringLiteral(" "));
     QCOMPARE(spellUnderlines(document), QStringList{"3+3"});
-    editor.insertPlainText(QStringLiteral("worse"));
+    editor.insertPlainText(kn(QStringLiteral("worse")));
     QCOMPARE(spellUnderlines(document), QStringList{"3+3"});
     editor.moveCursor(QTextCursor::Left);
     QCOMPARE(spellUnderlines(document), (QStringList{"3+3", "7+5"}));
 
     editor.moveCursor(QTextCursor::End);
-    editor.insertPlainText(QStringLiteral("\nnew"));
+    editor.insertPlainText(kn(QStringLiteral("\nnew")));
     QCOMPARE(spellUnderlines(document), (QStringList{"3+3", "7+5"}));
-    QTextCursor(&document).insertText(QStringLiteral("x "));
+    QTextCursor(&document).insertText(kn(QStringLiteral("x ")));
     QCOMPARE(spellUnderlines(document), (QStringList{"5+3", "9+5", "15+3"}));
 
     // A deletion from elsewhere takes the waiting word's paragraph along.
     editor.moveCursor(QTextCursor::End);
-    editor.insertPlainText(QStringLiteral("\nlast"));
+    editor.insertPlainText(kn(QStringLiteral("\nlast")));
     QTextCursor cut(&document);
     cut.setPosition(2);
     cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cut.removeSelectedText();
     editor.moveCursor(QTextCursor::Start);
-    QCOMPARE(document.toPlainText(), QStringLiteral("x "));
+    QCOMPARE(document.toPlainText(), kn(QStringLiteral("x ")));
     QCOMPARE(spellUnderlines(document), QStringList());
 }
 
@@ -488,10 +511,10 @@ void TestHighlighter::wholeDocumentIsCheckedInSlicesViewFirst()
 
     if (how == QLatin1String("edit")) {
         QTextCursor edit(editor.document());
-        edit.insertText(QStringLiteral("new bad\n"));
+        edit.insertText(kn(QStringLiteral("new bad\n")));
         edit.setPosition(editor.document()->findBlockByNumber(400).position());
         edit.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 2);
-        edit.insertText(QStringLiteral("worst "));
+        edit.insertText(kn(QStringLiteral("worst ")));
     }
     QVERIFY(waitForSpellCheck(editor.document()));
     const QStringList checked = spellUnderlines(*editor.document());
@@ -546,10 +569,10 @@ void TestHighlighter::longEditsAreCheckedInSlicesViewFirst()
     const QTextBlock last = doc->lastBlock();
     const QStringList lastBefore = underlines(last);
     if (reachesTheEnd) {
-        utils.addWord(QStringLiteral("bad799"));
+        utils.addWord(kn(QStringLiteral("bad799")));
         const int viewed = editor.cursorForPosition(editor.viewport()->rect().center()).block().blockNumber();
         for (int i = viewed - 10; i <= viewed + 10; ++i)
-            utils.addWord(QStringLiteral("worse%1").arg(i));
+            utils.addWord(kn(QStringLiteral("worse%1")).arg(i));
     }
 
     QTextCursor cursor(doc);
@@ -563,15 +586,16 @@ void TestHighlighter::longEditsAreCheckedInSlicesViewFirst()
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
             QTextCursor word(block);
             word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-            word.insertText(QStringLiteral("worst"));
+            word.insertText(kn(QStringLiteral("worst")));
         }
         cursor.endEditBlock();
     } else if (how == QLatin1String("paste")) {
         editor.selectAll();
-        editor.insertPlainText(paragraphs.join(QLatin1String(" worst\n")) + QLatin1String(" worst"));
+        const QString worst = kn(QStringLiteral(" worst"));
+        editor.insertPlainText(paragraphs.join(worst + QLatin1Char('\n')) + worst);
     } else {
         cursor.setPosition(doc->findBlockByNumber(10).position());
-        cursor.insertText(paragraphs.mid(0, 100).join(QLatin1String(" bad\n")) + QLatin1Char('\n'));
+        cursor.insertText(paragraphs.mid(0, 100).join(kn(QStringLiteral(" bad\n"))) + QLatin1Char('\n'));
     }
     const bool lastWaits = reachesTheEnd && keepsTheLast;
     if (lastWaits)
@@ -657,8 +681,8 @@ void TestHighlighter::adoptedDocumentIsLaidOutOnceWithItsUnderlines()
         QCOMPARE(read->documentLayout()->hitTest(QPointF(10, 1e6), Qt::FuzzyHit), read->characterCount() - 1);
     } else if (how == QLatin1String("type")) {
         editor.moveCursor(QTextCursor::Start);
-        editor.insertPlainText(QStringLiteral("new bad "));
-        QCOMPARE(read->begin().text(), QStringLiteral("new bad ok bad0 ok worse0 ok"));
+        editor.insertPlainText(kn(QStringLiteral("new bad ")));
+        QCOMPARE(read->begin().text(), kn(QStringLiteral("new bad ok bad0 ok worse0 ok")));
     }
     watcher.look();
     qApp->installEventFilter(&watcher);
@@ -871,7 +895,7 @@ void TestHighlighter::anEmptiedParagraphKeepsItsLine()
     UnicodeKaEditor &editor = shown.editor;
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QTextDocument *doc = editor.document();
-    editor.setPlainText(QStringLiteral("bad\nbad\nok"));
+    editor.setPlainText(kn(QStringLiteral("bad\nbad\nok")));
     QVERIFY(waitForSpellCheck(doc));
     const QTextBlock block = doc->findBlockByNumber(paragraph);
     QCOMPARE(spellUnderlines(block).size(), 1);

@@ -6,6 +6,7 @@
 #include "utils/utils.h"
 #include "widgets/unicodelineedit.h"
 
+#include "kannadaletters.h"
 #include "modalanswerer.h"
 #include "testmain.h"
 #include "testsandbox.h"
@@ -21,20 +22,23 @@ namespace {
 const QString dialogTitle = QStringLiteral("Spell Check...");
 const QString doneText = QStringLiteral("Done\t\t");
 
-// A document, its word list and the dialog bound to it.
+// A document, its word list and the dialog bound to it. The words are
+// written in Latin letters and checked as Kannada ones (Latin words are
+// never misspelled: no English word list is shipped); what the tests read
+// back is in Kannada letters too.
 struct Checker
 {
     explicit Checker(const QStringList &known, bool loaded = true)
     {
         if (loaded) {
             utils.loadUserDictionary();
-            utils.addWords(known);
+            utils.addWords(kannadaLetters(known));
         }
     }
 
     void start(const QString &text)
     {
-        editor->setPlainText(text);
+        editor->setPlainText(kannadaLetters(text));
         dialog.setLanguage(editor, 9, 0);
         dialog.startCheck();
     }
@@ -54,7 +58,7 @@ struct Checker
     void apply(const QString &action)
     {
         const QString verb = action.section(QLatin1Char(':'), 0, 0);
-        const QString argument = action.section(QLatin1Char(':'), 1);
+        const QString argument = kannadaLetters(action.section(QLatin1Char(':'), 1));
         auto *changeTo = child<UnicodeLineEdit>("changeToLineEdit");
         if (verb == QLatin1String("ignore")) {
             click("ignorePushButton");
@@ -199,11 +203,11 @@ void TestSpellCheckDialog::walk()
         c.apply(action);
     }
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
-    QCOMPARE(seen, shown);
-    QCOMPARE(c.editor->toPlainText(), result);
+    QCOMPARE(seen, kannadaLetters(shown));
+    QCOMPARE(c.editor->toPlainText(), kannadaLetters(result));
     QVERIFY(!c.dialog.isVisible());
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(userWordFileLines(), userWords);
+    QCOMPARE(userWordFileLines(), kannadaLetters(userWords));
 }
 
 void TestSpellCheckDialog::showsTheWordWithoutEditingTheDocument_data()
@@ -223,7 +227,7 @@ void TestSpellCheckDialog::showsTheWordWithoutEditingTheDocument()
     QFETCH(QString, result);
 
     Checker c({"aa", "cc"});
-    c.editor->setPlainText(QStringLiteral("aa bb cc"));
+    c.editor->setPlainText(kannadaLetters(QStringLiteral("aa bb cc")));
     QTextDocument *document = c.editor->document();
     // The user's own underline on the word.
     QTextCursor word(document);
@@ -237,11 +241,11 @@ void TestSpellCheckDialog::showsTheWordWithoutEditingTheDocument()
 
     c.dialog.setLanguage(c.editor, 9, 0);
     c.dialog.startCheck();
-    QCOMPARE(c.state(), QStringLiteral("bb>"));
-    QCOMPARE(c.editor->textCursor().selectedText(), QStringLiteral("bb"));
+    QCOMPARE(c.state(), kannadaLetters(QStringLiteral("bb>")));
+    QCOMPARE(c.editor->textCursor().selectedText(), kannadaLetters(QStringLiteral("bb")));
     const QList<QTextEdit::ExtraSelection> shown = c.editor->extraSelections();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().cursor.selectedText(), QStringLiteral("bb"));
+    QCOMPARE(shown.first().cursor.selectedText(), kannadaLetters(QStringLiteral("bb")));
     QCOMPARE(shown.first().format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
     QVERIFY(!document->isModified());
     QCOMPARE(document->availableUndoSteps(), 0);
@@ -261,7 +265,7 @@ void TestSpellCheckDialog::showsTheWordWithoutEditingTheDocument()
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     QVERIFY(!c.dialog.isVisible());
     QVERIFY(c.editor->extraSelections().isEmpty());
-    QCOMPARE(c.editor->toPlainText(), result);
+    QCOMPARE(c.editor->toPlainText(), kannadaLetters(result));
     QCOMPARE(document->isModified(), result != QLatin1String("aa bb cc"));
 
     QTextCursor after(document);
@@ -273,7 +277,7 @@ void TestSpellCheckDialog::doesNothingOnceTheEditorIsGone()
 {
     Checker c({"aa"});
     c.start(QStringLiteral("aa bb"));
-    QCOMPARE(c.state(), QStringLiteral("bb>"));
+    QCOMPARE(c.state(), kannadaLetters(QStringLiteral("bb>")));
     delete c.editor;
 
     ModalAnswerer answerer;
@@ -330,7 +334,7 @@ void TestSpellCheckDialog::changeThatDoesNotFitIsNotMade()
         c.apply(action);
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
-    QCOMPARE(c.editor->toPlainText(), result);
+    QCOMPARE(c.editor->toPlainText(), kannadaLetters(result));
 }
 
 YAVO_TEST_MAIN(TestSpellCheckDialog)

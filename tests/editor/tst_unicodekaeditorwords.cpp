@@ -7,6 +7,7 @@
 #include "widgets/yvmessagebox.h"
 
 #include "hexcodes.h"
+#include "kannadaletters.h"
 #include "modalanswerer.h"
 #include "spellunderlines.h"
 #include "testmain.h"
@@ -410,10 +411,13 @@ void TestUnicodeKaEditorWords::contextMenuEntries()
     QFETCH(QString, object);
     QFETCH(QStringList, entries);
 
+    // Checked as Kannada words: Latin ones never are misspelled.
     Editor e(9, loaded);
+    if (loaded)
+        e.utils.addWords(kannadaLetters(knownWords));
     if (!ignored.isEmpty())
-        e.utils.ignoreWord(ignored);
-    e.setText(text, anchor, position);
+        e.utils.ignoreWord(kannadaLetters(ignored));
+    e.setText(kannadaLetters(text), anchor, position);
     if (object == QLatin1String("table")) {
         QTextCursor cursor = e.editor.textCursor();
         cursor.insertTable(2, 2);
@@ -448,8 +452,8 @@ void TestUnicodeKaEditorWords::addsToTheDictionary()
         QVERIFY(QDir().mkpath(userWords));
     Editor e;
     e.editor.setCompleter(e.utils.completer());
-    e.utils.addWords(knownWords);
-    e.setText(QStringLiteral("abcd xyzw"), 7, 7);
+    e.utils.addWords(kannadaLetters(knownWords));
+    e.setText(kannadaLetters(QStringLiteral("abcd xyzw")), 7, 7);
     QCOMPARE(spellingUnderlines(e.editor.document()->firstBlock()), 1);
 
     ModalAnswerer answerer;
@@ -459,7 +463,7 @@ void TestUnicodeKaEditorWords::addsToTheDictionary()
     QVERIFY(QMetaObject::invokeMethod(&e.editor, "slotAddDictionary"));
     QVERIFY2(answerer.isDone(), qPrintable(answerer.failure()));
     if (writable) {
-        QCOMPARE(Utils::readLines(userWords), QStringList{"xyzw"});
+        QCOMPARE(Utils::readLines(userWords), QStringList{kannadaLetters(QStringLiteral("xyzw"))});
         QCOMPARE(spellingUnderlines(e.editor.document()->firstBlock()), 0);
     }
 }

@@ -13,6 +13,7 @@
 #include "formats/txtwriter.h"
 #include "htmlparagraphwatch_p.h"
 #include "htmltablespans_p.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -141,29 +142,56 @@ private slots:
     void writersReportRefusedBytes();
 };
 
+// A byte-order mark decides; without one, text that is all UTF-8 is UTF-8
+// and any other is Windows-1252, every byte a character, wherever the first
+// byte that is no UTF-8 stands. The reader takes 16384 bytes at a time.
 void TestTextFormats::readText_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("no byte-order mark") << encode("UTF-8", sample) << QByteArray();
-    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + encode("UTF-8", sample) << QByteArray("UTF-8");
-    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + encode("UTF-16LE", sample) << QByteArray("UTF-16LE");
-    QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF") + encode("UTF-16BE", sample) << QByteArray("UTF-16BE");
-    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) + encode("UTF-32LE", sample) << QByteArray("UTF-32LE");
-    QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF", 4) + encode("UTF-32BE", sample) << QByteArray("UTF-32BE");
+    const QByteArray windows = FormatReader::windows1252Encoding();
+    const QString ka = QString::fromUtf8("ಕ");
+    // The bytes of ಕ in UTF-8, E0 B2 95, read as Windows-1252.
+    const QString kaAsWindows = QString::fromUtf8("\xC3\xA0\xC2\xB2\xE2\x80\xA2");
+    const QByteArray far(100000, 'a');
+    QTest::newRow("no byte-order mark") << encode("UTF-8", sample) << QByteArray() << sample;
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + encode("UTF-8", sample) << QByteArray("UTF-8") << sample;
+    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + encode("UTF-16LE", sample) << QByteArray("UTF-16LE") << sample;
+    QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF") + encode("UTF-16BE", sample) << QByteArray("UTF-16BE") << sample;
+    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) + encode("UTF-32LE", sample) << QByteArray("UTF-32LE")
+                              << sample;
+    QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF", 4) + encode("UTF-32BE", sample) << QByteArray("UTF-32BE")
+                              << sample;
+    QTest::newRow("UTF-8 character across the piece edge")
+            << QByteArray(16383, 'a') + ka.toUtf8() + "z" << QByteArray() << QString(16383, 'a') + ka + "z";
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 na\xEFve \xBD\r\n\x80 \x93q\x94 \x9F") << windows
+                                  << QString::fromUtf8("café naïve ½\n€ “q” Ÿ");
+    // Windows leaves them undefined; each stands for the C1 control of its
+    // value, so that no byte is lost.
+    QTest::newRow("Windows-1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D") << windows
+                                                  << QStringLiteral(u"\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("no UTF-8 far on, after ASCII") << far + "\xE9" << windows << QString::fromLatin1(far) + "\u00E9";
+    QTest::newRow("no UTF-8 far on, after UTF-8") << ka.toUtf8() + far + "\xE9" << windows
+                                                  << kaAsWindows + QString::fromLatin1(far) + "\u00E9";
+    QTest::newRow("UTF-8 character cut off at the end") << ka.toUtf8() + far + ka.toUtf8().left(2) << windows
+                                                         << kaAsWindows + QString::fromLatin1(far) + "\u00E0\u00B2";
+    QTest::newRow("overlong form") << QByteArray("a\xC0\xAF") << windows << QStringLiteral(u"a\u00C0\u00AF");
+    QTest::newRow("surrogate") << QByteArray("a\xED\xBF\xBF") << windows << QStringLiteral(u"a\u00ED\u00BF\u00BF");
 }
 
 void TestTextFormats::readText()
 {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, encoding);
+    QFETCH(QString, text);
 
     QTextDocument document;
     int type = 0;
     QCOMPARE(readInto<TxtReader>(document, content, &type), encoding);
     QCOMPARE(type, int(FormatReader::TxtType));
-    QCOMPARE(document.toPlainText(), sample);
+    QCOMPARE(document.toPlainText(), text);
 }
 
 void TestTextFormats::readTextReplacesWhatIsNoCharacter_data()
@@ -178,8 +206,6 @@ void TestTextFormats::readTextReplacesWhatIsNoCharacter_data()
     QTest::newRow("UTF-16BE lone low surrogate")
         << QByteArray("\xFE\xFF" "\0a\xDC\x00" "\0b", 8) << "a" + replacement + "b";
     QTest::newRow("UTF-16LE odd last byte") << QByteArray("\xFF\xFE" "a\0b\0c", 7) << "ab" + replacement;
-    QTest::newRow("UTF-8 invalid byte") << QByteArray("a\xFF" "b") << "a" + replacement + "b";
-    QTest::newRow("UTF-8 character cut off at the end") << QByteArray("a\xE0\xB2") << "a" + replacement;
     // The reader takes 16384 bytes at a time: the first piece holds the
     // byte-order mark and 8191 units, the last of them a high surrogate.
     const QString edge = QString(8190, QLatin1Char('a')) + smile + "z";
@@ -207,6 +233,13 @@ void TestTextFormats::readHtml_data()
     QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + encode("UTF-8", html) << QByteArray("UTF-8") << text;
     QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE") + encode("UTF-16LE", html) << QByteArray("UTF-16LE") << text;
     QTest::newRow("empty") << QByteArray() << QByteArray() << QString();
+    // The rule of text holds for HTML: this is read as UTF-8 at first, then
+    // from the start as Windows-1252.
+    const QByteArray far = QByteArray("<p>x</p>").repeated(5000);
+    QTest::newRow("no UTF-8 far on") << "<p>" + QString::fromUtf8("ಕ").toUtf8() + "</p>" + far + "<p>caf\xE9</p>"
+                                     << FormatReader::windows1252Encoding()
+                                     << QString::fromUtf8("\xC3\xA0\xC2\xB2\xE2\x80\xA2\n") + QString("x\n").repeated(5000)
+                                                + QString::fromUtf8("café");
 }
 
 void TestTextFormats::readHtml()
@@ -338,7 +371,7 @@ void TestTextFormats::readersKeepTheTextBudget_data()
         // HTML has room for the markup a saved document adds to its text.
         const QString tooLarge = QStringLiteral("It is 500.0 MB large; %1 file may have at most %2.")
                                          .arg(asHtml ? "an HTML" : "a text",
-                                              asHtml ? DocumentFile::sizeText(DocumentFile::maxSize(DocumentFile::Html)) : "64.0 MB");
+                                              asHtml ? Platform::RegularFile::sizeText(DocumentFile::maxSize(DocumentFile::Html)) : "64.0 MB");
         QTest::addRow("%s, binary", reader) << asHtml << QByteArray("MZ\x90\0\3\0\0\0", 8) << qint64(0)
                                             << "It holds binary data, not text.";
         QTest::addRow("%s, 500 MB", reader) << asHtml << QByteArray("text") << qint64(500) * 1024 * 1024 << tooLarge;
@@ -852,6 +885,10 @@ void TestTextFormats::writers_data()
     QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE") << QByteArray("\xFF\xFE") << QByteArray("UTF-16LE");
     QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE") << QByteArray("\xFE\xFF") << QByteArray("UTF-16BE");
     QTest::newRow("UTF-32LE") << QByteArray("UTF-32LE") << QByteArray("\xFF\xFE\0\0", 4) << QByteArray("UTF-32LE");
+    // Text read as Windows-1252 is written back in Unicode: Kannada has no
+    // place in an 8-bit code page.
+    QTest::newRow("8-bit code page") << FormatReader::windows1252Encoding() << QByteArray("\xEF\xBB\xBF")
+                                     << QByteArray("UTF-8");
 }
 
 void TestTextFormats::writers()

@@ -1,4 +1,5 @@
 #include "dictfixture.h"
+#include "pipewatchdog.h"
 #include "testmain.h"
 #include "utils/utils.h"
 #include "utils/wordcompleter.h"
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QStringListModel>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +113,8 @@ private slots:
     void suggestionsFollowTheList();
     void userWordFile();
     void addToUserDictionary();
+    void userWordFileThatIsAPipe();
+    void takenBackWordsLeaveTheList();
     void completerSettings();
     void popupWidthFollowsTheFont();
     void wordsStayOutOfTheLog_data();
@@ -211,20 +216,22 @@ void TestWordList::misspellingFollowsTheList()
 {
     TestSandbox sandbox;
     AppDictFolder dct;
-    QVERIFY(!sandbox.writeUserFile("usr.dct", lines({KA, "Word"})).isEmpty());
+    const QString word = KHA + LA;
+    const QString other = KHA + SIGN_AA + LA;
+    QVERIFY(!sandbox.writeUserFile("usr.dct", lines({KA, word})).isEmpty());
     Utils utils;
     utils.completer();
 
     QVERIFY(!utils.isMisspelled(KA));
-    QVERIFY(!utils.isMisspelled("Word"));
-    QVERIFY(utils.isMisspelled("word"));            // exact, case included
+    QVERIFY(!utils.isMisspelled(word));
+    QVERIFY(utils.isMisspelled(other));             // exact
     QVERIFY(utils.isMisspelled(KA + " "));
     QVERIFY(utils.isMisspelled(QString()));
 
-    utils.ignoreWord("word");
-    utils.ignoreWord("word");
-    QVERIFY(utils.isIgnored("word"));
-    QVERIFY(!utils.isMisspelled("word"));
+    utils.ignoreWord(other);
+    utils.ignoreWord(other);
+    QVERIFY(utils.isIgnored(other));
+    QVERIFY(!utils.isMisspelled(other));
 
     utils.addWord(KHA);
     QVERIFY(!utils.isMisspelled(KHA));
@@ -445,6 +452,59 @@ void TestWordList::addToUserDictionary()
     QCOMPARE(Utils::readLines(userWords), (QStringList{LA, RA}));
 }
 
+// A pipe in the word file's place is left alone: the list is built from the
+// dictionary without waiting on it, says why the file was not read, and a
+// word added goes to the list but is not reported as written.
+void TestWordList::userWordFileThatIsAPipe()
+{
+    TestSandbox sandbox;
+    AppDictFolder dct;
+    QVERIFY(DictFixture::writeDatabase(dct.filePath("kn.db"), kannadaDictionary({KA})));
+    const QString path = WordList::userWordFile();
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const PipeWatchdog watchdog(path, std::chrono::seconds(5));
+
+    Utils utils;
+    QCOMPARE(wordList(utils), QStringList{KA});
+    QCOMPARE(utils.userWordFileProblem(), QStringLiteral("It is a pipe, not a file."));
+    QVERIFY(!utils.addToUserDictionary(KHA, utils.completer()));
+    QVERIFY(!utils.isMisspelled(KHA));
+    QVERIFY(!watchdog.fired());
+}
+
+// The user's words are those of "usr.dct", of the user dictionary and those
+// added since. Taken back, a word leaves the list, its script's own list
+// too, unless a dictionary has it; new ones join.
+void TestWordList::takenBackWordsLeaveTheList()
+{
+    TestSandbox sandbox;
+    AppDictFolder dct;
+    QVERIFY(writeScriptDictionaries(sandbox, dct));   // usr.dct: teluguOwn
+    QVERIFY(!sandbox.writeUserFile("usr.dct", utf8Bom + lines({teluguOwn, KA, kannadaKeelu})).isEmpty());
+    Utils utils;
+    utils.completer();
+    utils.addWords({LA, teluguMaata});
+    for (const QString &word : {teluguOwn, KA, kannadaKeelu, LA, teluguMaata})
+        QVERIFY(!utils.isMisspelled(word));
+
+    utils.setUserWords({LA, RA});
+    // Only the user's: gone.
+    QVERIFY(utils.isMisspelled(KA));
+    QVERIFY(utils.isMisspelled(teluguOwn));
+    // In a dictionary as well: still words.
+    QVERIFY(!utils.isMisspelled(kannadaKeelu));
+    QVERIFY(!utils.isMisspelled(teluguMaata));
+    QVERIFY(!utils.isMisspelled(LA));
+    QVERIFY(!utils.isMisspelled(RA));
+    QCOMPARE(wordList(utils).count(KA), 0);
+    QCOMPARE(wordList(utils).count(kannadaKeelu), 1);
+    // Taken back and added again, a dictionary's word is still one.
+    utils.setUserWords({kannadaKeelu});
+    utils.setUserWords({});
+    QVERIFY(!utils.isMisspelled(kannadaKeelu));
+    QVERIFY(utils.isMisspelled(RA));
+}
+
 void TestWordList::completerSettings()
 {
     TestSandbox sandbox;
@@ -563,7 +623,8 @@ void TestWordList::eachScriptHasItsOwnWords_data()
     QTest::newRow("script without a list") << oriyaWord << false;
     QTest::newRow("digits") << QStringLiteral("1999") << false;
     QTest::newRow("Kannada digits") << QStringLiteral(u"\u0CE7\u0CEF") << false;
-    QTest::newRow("Latin, as Kannada's list has none") << QStringLiteral("hello") << true;
+    // No English word list is shipped.
+    QTest::newRow("Latin") << QStringLiteral("hello") << false;
 }
 
 void TestWordList::eachScriptHasItsOwnWords()

@@ -1,9 +1,11 @@
 #include "core/sharedsettings.h"
+#include "pipewatchdog.h"
 #include "testmain.h"
 #include "urlopenrecorder.h"
 #include "widgets/yvquickbytestoolbar.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QLocale>
@@ -11,6 +13,8 @@
 #include <QTextCodec>
 #include <QTime>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 class TestYvQuickBytesToolBar : public QObject
 {
@@ -22,7 +26,9 @@ private slots:
     void parsesTheFile_data();
     void parsesTheFile();
     void textForFillsInDateAndTime();
-    void clickedButtonEmitsTheStoredText();
+    void clickedButtonTypesWhatItsAbbreviationTypes();
+    void manyEntriesGetBoundedButtons();
+    void pipeIsToldOnceTheOwnerListens();
     void kindsDiffer();
     void rebuildsWhenTheFileChanges();
     void editOpensTheFileWithoutStartingAProgram();
@@ -198,20 +204,65 @@ void TestYvQuickBytesToolBar::textForFillsInDateAndTime()
     QCOMPARE(bar.textFor(QStringLiteral("T")), QString());
 }
 
-void TestYvQuickBytesToolBar::clickedButtonEmitsTheStoredText()
+// A button types what its abbreviation types: the date and the time filled
+// in; a backslash-n pair is left for the inserting side, as for the
+// abbreviation. Its tool tip shows the text as stored.
+void TestYvQuickBytesToolBar::clickedButtonTypesWhatItsAbbreviationTypes()
 {
     TestSandbox sandbox;
-    QVERIFY(writeQuickBytes("d=on {date}\\n\n"));
+    QVERIFY(writeQuickBytes("dtm=D:{date} T:{time}\\n\n"));
     yvQuickBytesToolBar bar(yvQuickBytesToolBar::QB_Editor);
     QSignalSpy spy(&bar, &yvQuickBytesToolBar::charClicked);
 
     const QList<QToolButton *> buttons = entryButtons(bar);
     QCOMPARE(buttons.size(), 5);
+    QCOMPARE(buttons.at(4)->toolTip(), QStringLiteral("D:{date} T:{time}\\n"));
     buttons.at(0)->click();
-    buttons.at(4)->click();
-    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), zwnj);
-    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("on {date}\\n"));
+    // The clock may pass a second between the click and the abbreviation.
+    QString typed;
+    for (int attempt = 0; attempt < 3 && typed != bar.textFor(QStringLiteral("dtm")); ++attempt) {
+        buttons.at(4)->click();
+        typed = spy.last().at(0).toString();
+    }
+    QCOMPARE(typed, bar.textFor(QStringLiteral("dtm")));
+    QVERIFY2(!typed.contains(QLatin1Char('{')), qPrintable(typed));
+    QVERIFY(typed.endsWith(QStringLiteral("\\n")));
+}
+
+// Each entry answers its abbreviation, but only the first ones get buttons.
+void TestYvQuickBytesToolBar::manyEntriesGetBoundedButtons()
+{
+    TestSandbox sandbox;
+    QByteArray content;
+    for (int i = 0; i < 100000; ++i)
+        content += "k" + QByteArray::number(i) + "=v" + QByteArray::number(i) + '\n';
+    QVERIFY(writeQuickBytes(content));
+    yvQuickBytesToolBar bar(yvQuickBytesToolBar::QB_IME);
+    QCOMPARE(entryButtons(bar).size(), int(yvQuickBytesToolBar::MaxButtons));
+    QCOMPARE(entryButtons(bar).last()->text(), QStringLiteral("k%1").arg(yvQuickBytesToolBar::MaxButtons - 1));
+    QCOMPARE(bar.textFor(QStringLiteral("k99999")), QStringLiteral("v99999"));
+}
+
+// A pipe in the file's place is left alone: the bar is made without
+// waiting on it, and says so once its owner listens, and at every update.
+void TestYvQuickBytesToolBar::pipeIsToldOnceTheOwnerListens()
+{
+    TestSandbox sandbox;
+    const QString path = SharedSettings::quickBytesPath();
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const PipeWatchdog watchdog(path, std::chrono::seconds(2));
+    yvQuickBytesToolBar bar(yvQuickBytesToolBar::QB_Editor);
+    QSignalSpy spy(&bar, &yvQuickBytesToolBar::fileProblem);
+    QCOMPARE(entryButtons(bar).size(), 4);
+    QTRY_COMPARE(spy.size(), 1);
+    const QString message = spy.at(0).at(0).toString();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(QStringLiteral("pipe")),
+             qPrintable(message));
+    bar.updateToolbar();
+    QCOMPARE(spy.size(), 2);
+    QVERIFY(!watchdog.fired());
 }
 
 void TestYvQuickBytesToolBar::kindsDiffer()

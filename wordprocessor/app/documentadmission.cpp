@@ -6,6 +6,7 @@
 #include "formats/documentlimits.h"
 #include "formats/docxreader.h"
 #include "formats/textadmission.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ DocumentAdmission::Reading DocumentAdmission::readingOf(const QString &path)
 
 QString DocumentAdmission::open(QFile *file)
 {
-    QString refusal = DocumentFile::openRegular(file);
+    QString refusal = Platform::RegularFile::open(file);
     if (refusal.isEmpty())
         refusal = DocumentFile::readRefusal(file);
     const Reading reading = readingOf(file->fileName());
@@ -60,7 +61,7 @@ bool DocumentAdmission::admit(QFile *file, QWidget *parent)
     const auto answer = QMessageBox::question(
             parent, QGuiApplication::applicationDisplayName(),
             tr("%1 is %2 large.\n\nOpening it takes a while. Do you want to open it?")
-                    .arg(QDir::toNativeSeparators(file->fileName()), DocumentFile::sizeText(file->size())),
+                    .arg(QDir::toNativeSeparators(file->fileName()), Platform::RegularFile::sizeText(file->size())),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         return true;

@@ -16,8 +16,8 @@
 #include "app/yvworker.h"
 
 #include "editor/unicodekaeditor.h"
-#include "formats/documentfile.h"
 #include "formats/listdocument.h"
+#include "platform/regularfile.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
 
@@ -126,7 +126,7 @@ void MainWindow::onConvertANSItoUnicodeAFileClicked()
             tr("All files (*.*);;Plain Text files (*.txt);;Open Office files (*.odt);;Nudi files (*.nudi);;Rtf files (*.rtf)"));
     if (name.isEmpty())
         return;
-    const QString refusal = DocumentFile::kindRefusal(name);
+    const QString refusal = Platform::RegularFile::kindRefusal(name);
     if (!refusal.isEmpty()) {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
                                  tr("File is NOT converted to unicode!!") + QStringLiteral("\n\n") + refusal,

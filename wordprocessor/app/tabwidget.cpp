@@ -13,13 +13,14 @@
 #include "core/sharedsettings.h"
 #include "core/userdatafolder.h"
 #include "editor/editordocument.h"
+#include "editor/storenotice.h"
 #include "editor/unicodekaeditor.h"
-#include "formats/documentfile.h"
 #include "formats/formatmanager.h"
 #include "formats/formatreader.h"
 #include "formats/html_reader.h"
 #include "formats/txtreader.h"
 #include "platform/fileidentity.h"
+#include "platform/regularfile.h"
 #include "utils/utils.h"
 #include "widgets/yvquickbytestoolbar.h"
 
@@ -141,7 +142,10 @@ TabWidget::TabWidget(MainWindow *parent)
     m_quickBytesToolBar = new yvQuickBytesToolBar(yvQuickBytesToolBar::QB_Editor, this);
 
     QStatusBar *status = ui->statusBar;
-    status->addPermanentWidget(new QLabel, 10);
+    m_noteLabel = new QLabel;
+    // It names files, whose names are no markup.
+    m_noteLabel->setTextFormat(Qt::PlainText);
+    status->addPermanentWidget(m_noteLabel, 10);
     status->addPermanentWidget(m_progressBar, 10);
     for (QLabel *label : {m_languageLabel, m_keyboardLabel, m_wordsLabel, m_lineLabel, m_columnLabel})
         status->addPermanentWidget(label, 1);
@@ -179,6 +183,8 @@ TabWidget::TabWidget(MainWindow *parent)
     m_mainWindow->addToolBar(Qt::BottomToolBarArea, m_quickBytesToolBar);
     connect(m_quickBytesToolBar, &yvQuickBytesToolBar::charClicked,
             this, &TabWidget::onQuickBytesCharClicked);
+    connect(m_quickBytesToolBar, &yvQuickBytesToolBar::fileProblem,
+            this, [this](const QString &text) { StoreNotice::show(this, text); });
     m_fileWatcher->addPath(Utils::quickBytesPath());
 
     ui->menuBar->setStyleSheet(QStringLiteral(
@@ -426,7 +432,7 @@ void TabWidget::openInNewTab(const QString &path, QFile *file)
     }
 }
 
-bool TabWidget::readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error)
+bool TabWidget::readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error, QByteArray *encoding)
 {
     QScopedPointer<FormatReader> reader;
     QTextCursor cursor(doc);
@@ -453,6 +459,8 @@ bool TabWidget::readInto(const QString &path, QFile *file, QTextDocument *doc, Q
         reader->cursor.insertBlock();
     }
     *error = reader->errorText;
+    if (encoding)
+        *encoding = reader->encoding;
     return error->isEmpty();
 }
 
@@ -474,6 +482,7 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
     // Its text is reckoned in the font it is shown in.
     read->setDefaultFont(editor->document()->defaultFont());
     QString error;
+    QByteArray encoding;
     bool ok = true;
     // What the user types meanwhile goes into the document once it is in,
     // after the warning below if there is one.
@@ -486,13 +495,14 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
     {
         const qint64 size = file->size();
         const LoadProgress progress(file, m_progressBar);
-        ok = brh ? loadBrhFile(path, file, read.data(), &error) : readInto(path, file, read.data(), &error);
+        ok = brh ? loadBrhFile(path, file, read.data(), &error, &encoding)
+                 : readInto(path, file, read.data(), &error, &encoding);
         // Another program may have cut the file short, or added to it,
         // while it was read: what was read is no longer the file.
         if (ok && file->size() != size) {
             ok = false;
             error = tr("It changed while it was read, from %1 to %2.")
-                            .arg(DocumentFile::sizeText(size), DocumentFile::sizeText(file->size()));
+                            .arg(Platform::RegularFile::sizeText(size), Platform::RegularFile::sizeText(file->size()));
         }
     }
     QString cut;
@@ -505,6 +515,7 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
         return;
     }
     adoptInto(editor, read.take());
+    noteReading(editor, path, encoding);
 
     if (brh || !ok) {
         // The text is not the file's: a save must not write over it.
@@ -524,6 +535,21 @@ void TabWidget::loadFile(const QString &path, QFile *file, UnicodeKaEditor *targ
     }
 }
 
+// A file of 8-bit text is not saved as it was: the status bar says so once,
+// when it is read, until the next file is read or its tab closes.
+void TabWidget::noteReading(UnicodeKaEditor *editor, const QString &path, const QByteArray &encoding)
+{
+    disconnect(m_noteClearing);
+    QString note;
+    if (encoding == FormatReader::windows1252Encoding()) {
+        note = tr("%1 is not UTF-8 and was read as Windows-1252; saving writes it in %2.")
+                       .arg(QFileInfo(path).fileName(), QString::fromLatin1(Utils::codecName(editor->textEncodingIndex())));
+        m_noteClearing = connect(editor, &QObject::destroyed, m_noteLabel, &QLabel::clear);
+    }
+    m_noteLabel->setText(note);
+    m_noteLabel->setToolTip(note);
+}
+
 void TabWidget::adoptInto(UnicodeKaEditor *editor, QTextDocument *document)
 {
     {
@@ -535,13 +561,13 @@ void TabWidget::adoptInto(UnicodeKaEditor *editor, QTextDocument *document)
         showWordCount();
 }
 
-bool TabWidget::loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error)
+bool TabWidget::loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error, QByteArray *encoding)
 {
     // A BRH file is text, with the text's budget, read as a text is; a line
     // too long to show is left out before it costs its conversion.
     QTextDocument source;
     source.setUndoRedoEnabled(false);
-    bool ok = readInto(path, file, &source, error);
+    bool ok = readInto(path, file, &source, error, encoding);
     QString cut;
     if (!DocumentAdmission::cutBeforeLongParagraph(&source, &cut) && ok) {
         ok = false;

@@ -75,8 +75,10 @@ public:
     void loadFile(const QString &path, QFile *file, UnicodeKaEditor *editor);
     // Reads a BRH file, its lines converted from the Phonetic keys into the
     // current language, into the document; false, with *error saying why,
-    // when not all of it could be read.
-    bool loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error);
+    // when not all of it could be read. *encoding, if given, gets the
+    // encoding its text was found in (FormatReader::encoding).
+    bool loadBrhFile(const QString &path, QFile *file, QTextDocument *doc, QString *error,
+                     QByteArray *encoding = nullptr);
     void openStartupFiles(const QStringList &args);
     void addRecentFile(const QString &path);
     QStringList recentFiles() const;
@@ -223,7 +225,10 @@ private:
     void retranslate();
     void nameCloseButton(int index);
     QString installedFamily(const QString &family) const;
-    bool readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error);
+    bool readInto(const QString &path, QFile *file, QTextDocument *doc, QString *error, QByteArray *encoding);
+    // Tells in the status bar how the file just read into the editor was
+    // read, when that was not as Unicode.
+    void noteReading(UnicodeKaEditor *editor, const QString &path, const QByteArray &encoding);
     // Inserts `count` lines that `nextLine` gives, each converted into the
     // language as a paragraph of its own; the event loop runs between slices.
     void insertConverted(QTextCursor &cursor, int count, int language, const std::function<QString()> &nextLine);
@@ -262,6 +267,9 @@ private:
     Utils *m_utils = nullptr;
     int m_untitledCounter = 0;
     QProgressBar *m_progressBar = nullptr;
+    // The status bar's left part, where a note on the file last read shows.
+    QLabel *m_noteLabel = nullptr;
+    QMetaObject::Connection m_noteClearing;
     QLabel *m_languageLabel = nullptr;
     QLabel *m_keyboardLabel = nullptr;
     QLabel *m_wordsLabel = nullptr;

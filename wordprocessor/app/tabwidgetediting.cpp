@@ -12,6 +12,7 @@
 #include "app/yvtabcontentwidget.h"
 
 #include "core/sharedsettings.h"
+#include "dictionary/wordlist.h"
 #include "editor/edituserdict.h"
 #include "editor/findandreplacedialog.h"
 #include "editor/spellcheckdialog.h"
@@ -25,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QFontComboBox>
 #include <QGuiApplication>
@@ -42,6 +44,21 @@ const QChar zeroWidthJoiner(0x200D);
 const QChar zeroWidthNonJoiner(0x200C);
 const QString aboutPage = QStringLiteral(":/resources/about.html");
 const QString userWordsTable = QStringLiteral("UnicodeWords");
+
+// The words of the user dictionary store, each once; *problem is what the
+// store reported.
+QStringList storedUserWords(QString *problem)
+{
+    QString text;
+    {
+        UserDict store;
+        text = store.load(userWordsTable);
+        *problem = store.errorString();
+    }
+    QStringList words = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    words.removeDuplicates();
+    return words;
+}
 
 } // namespace
 
@@ -346,21 +363,21 @@ void TabWidget::slotLoadCompleter()
 {
     if (!m_completer) {
         m_completer = m_utils->completer();
-        QString text;
         QString problem;
-        {
-            UserDict store;
-            text = store.load(userWordsTable);
-            problem = store.errorString();
+        const QStringList words = storedUserWords(&problem);
+        // A damaged store has been set aside with what could be read of it,
+        // and a word file that is no file is left alone: the user must learn
+        // of either, not only the log.
+        QStringList problems;
+        if (!m_utils->userWordFileProblem().isEmpty()) {
+            problems << tr("The words you added to the dictionary were not read from %1: %2")
+                                .arg(QDir::toNativeSeparators(WordList::userWordFile()), m_utils->userWordFileProblem());
         }
-        // A damaged store has been set aside with what could be read of it;
-        // the user must learn where, not only the log.
-        StoreNotice::show(this, problem);
-        if (!text.isEmpty()) {
-            QStringList words = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            words.removeDuplicates();
+        if (!problem.isEmpty())
+            problems << problem;
+        StoreNotice::show(this, problems.join(QLatin1String("\n\n")));
+        if (!words.isEmpty())
             m_utils->addWords(words);
-        }
         // Until now every word counted as misspelled: the documents opened
         // meanwhile (those named on the command line) are checked again.
         setSpellCheckAsYouType(spellCheckAsYouType());
@@ -391,7 +408,15 @@ void TabWidget::onEditUserToDictionary()
 {
     EditUserDict dialog;
     dialog.setLanguage(m_language, m_keyboard);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted || !m_completer)
+        return;
+    // The list follows the dictionary as saved (words taken out too), with
+    // what "usr.dct" still holds; the dialog has told of any problem.
+    QString problem;
+    QStringList words = storedUserWords(&problem);
+    words += Utils::readLines(WordList::userWordFile());
+    m_utils->setUserWords(words);
+    setSpellCheckAsYouType(spellCheckAsYouType());
 }
 
 // --- Dictionaries -------------------------------------------------------

@@ -34,6 +34,21 @@ const char *const languageStatusNames[] = {
     QT_TRANSLATE_NOOP("TabWidget", "Bengali"), QT_TRANSLATE_NOOP("TabWidget", "Gurmukhi"),
     QT_TRANSLATE_NOOP("TabWidget", "Tamil"), QT_TRANSLATE_NOOP("TabWidget", "English")};
 
+// The text encoding each entry of the Encoding menu writes: the one its
+// label names. The hidden ANSI entry writes UTF-8. The settings keep the
+// entry's position in the menu, not this encoding.
+struct EncodingEntry
+{
+    QAction *Ui::MainWindow::*action;
+    Utils::TextEncoding encoding;
+};
+
+constexpr EncodingEntry encodingEntries[] = {
+    { &Ui::MainWindow::actionANSI, Utils::Utf8 },      { &Ui::MainWindow::actionUTF_8, Utils::Utf8 },
+    { &Ui::MainWindow::actionUTF_16, Utils::Utf16 },   { &Ui::MainWindow::actionUTF_16BE, Utils::Utf16BE },
+    { &Ui::MainWindow::actionUTF_32, Utils::Utf32 },   { &Ui::MainWindow::actionUTF_32BE, Utils::Utf32BE },
+};
+
 struct KeyboardStatus
 {
     const char *name;
@@ -313,12 +328,14 @@ void TabWidget::updateKeyboardStatus(int index)
 
 void TabWidget::onEncodingActionTriggered(QAction *action)
 {
-    int index = m_mainWindow->ui()->menuEncoding->actions().indexOf(action);
-    if (index < 0)
-        index = 1;
+    int encoding = Utils::Utf8;
+    for (const EncodingEntry &entry : encodingEntries) {
+        if (m_mainWindow->ui()->*entry.action == action)
+            encoding = entry.encoding;
+    }
     for (int i = 0; i < count(); ++i) {
         if (UnicodeKaEditor *editor = editorAtIndex(i))
-            editor->setTextEncodingIndex(index);
+            editor->setTextEncodingIndex(encoding);
     }
 }
 

@@ -15,13 +15,12 @@
 #include "formats/rtfwriter.h"
 #include "formats/txtwriter.h"
 #include "platform/filesync.h"
+#include "platform/regularfile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextCodec>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,7 +46,10 @@ bool isKept(QChar c)
 }
 
 // Writes in the reader's format; an OpenDocument text read from one flat
-// XML file is written flat again, as its name promises.
+// XML file is written flat again, as its name promises. Text and HTML keep
+// the reader's Unicode encoding; those read as Windows-1252 are written in
+// UTF-8 (the writers' rule), as the Unicode Kannada they then hold has no
+// place in the Western code page.
 bool writeDocument(QIODevice *device, QTextDocument *document, const FormatReader &reader, bool zipped,
                    const QString &suffix)
 {
@@ -71,28 +73,6 @@ bool writeDocument(QIODevice *device, QTextDocument *document, const FormatReade
     default:
         return false;
     }
-}
-
-// Whether the text has no byte-order mark and is no valid UTF-8: Nudi text
-// saved by a Windows editor is in the Western code page, which read as
-// UTF-8 would become U+FFFD. The device is read through and put back where
-// it was.
-bool isWindowsText(QIODevice *device)
-{
-    if (QTextCodec::codecForUtfText(device->peek(4), nullptr))
-        return false;
-    const qint64 start = device->pos();
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    QTextCodec::ConverterState state;
-    bool valid = true;
-    while (valid && !device->atEnd()) {
-        const QByteArray chunk = device->read(64 * 1024);
-        utf8->toUnicode(chunk.constData(), chunk.size(), &state);
-        valid = state.invalidChars == 0;
-    }
-    valid = valid && state.remainingChars == 0;
-    device->seek(start);
-    return !valid;
 }
 
 } // namespace
@@ -132,29 +112,16 @@ QString yvWorker::writeConverted(const QString &filename, const QString &dstFold
 {
     // A pipe would block the open, a device never end.
     QFile input(filename);
-    if (!DocumentFile::openRegular(&input).isEmpty())
+    if (!Platform::RegularFile::open(&input).isEmpty())
         return QString();
 
     const std::unique_ptr<FormatReader> reader(
         FormatManager::createReader(&input, QFileInfo(filename).suffix().toLower()));
     const bool zipped = FormatReader::isZipArchive(&input);
-    // The text reader takes UTF-8 when there is no mark; Windows text is
-    // handed to it as UTF-8. Its copy is written in UTF-8, as the Unicode
-    // Kannada it then holds has no place in the Western code page.
-    QBuffer windowsText;
-    QIODevice *source = &input;
-    if (reader->type() == FormatReader::TxtType && isWindowsText(&input)) {
-        // Read whole to be recoded: only as much as the text reader reads.
-        if (!DocumentFile::textRefusal(&input, DocumentFile::PlainText).isEmpty())
-            return QString();
-        windowsText.setData(QTextCodec::codecForName("Windows-1252")->toUnicode(input.readAll()).toUtf8());
-        windowsText.open(QIODevice::ReadOnly);
-        source = &windowsText;
-    }
     ResourceDocument document;
     document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(filename).toString());
     reader->cursor = QTextCursor(&document);
-    reader->readData(source);
+    reader->readData(&input);
     input.close();
     if (!reader->errorText.isEmpty() || DocumentCapacity::isHeldBack(&document))
         return QString();

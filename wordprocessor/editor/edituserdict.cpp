@@ -45,7 +45,7 @@ public:
     void moveLeft();
     void loadUserDict();
     bool save();
-    QStringList storedWords(QString *problem) const;
+    QStringList storedWords(QStringList *problems);
 
     EditUserDict *const q;
     int language = 0;
@@ -54,6 +54,9 @@ public:
     QStringList finalWords;
     bool dictionaryLoaded = false;
     bool fileChanged = false;
+    // Whether "usr.dct" was read into the final words: only then may a
+    // save delete it.
+    bool wordFileRead = false;
 };
 
 void EditUserDictPrivate::browseFile()
@@ -143,25 +146,34 @@ void EditUserDictPrivate::moveLeft()
     q->ui->leftList->addItems(moved);
 }
 
-QStringList EditUserDictPrivate::storedWords(QString *problem) const
+QStringList EditUserDictPrivate::storedWords(QStringList *problems)
 {
     QStringList words;
     {
         UserDict store;
         words = store.load(wordsTable).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        *problem = store.errorString();
+        if (!store.errorString().isEmpty())
+            problems->append(store.errorString());
     }
-    words += Utils::readLines(WordList::userWordFile());
+    QString problem;
+    words += Utils::readLines(WordList::userWordFile(), &problem);
+    // A word file that was not read is not moved into the store either: it
+    // stays, and saving leaves it.
+    wordFileRead = problem.isEmpty();
+    if (!wordFileRead) {
+        problems->append(EditUserDict::tr("The words in %1 were not read: %2")
+                                 .arg(QDir::toNativeSeparators(WordList::userWordFile()), problem));
+    }
     words.removeDuplicates();
     return words;
 }
 
 void EditUserDictPrivate::loadUserDict()
 {
-    QString problem;
-    finalWords = storedWords(&problem);
-    if (!problem.isEmpty())
-        QMessageBox::information(q, boxTitle(), problem, QMessageBox::Ok);
+    QStringList problems;
+    finalWords = storedWords(&problems);
+    if (!problems.isEmpty())
+        QMessageBox::information(q, boxTitle(), problems.join(QLatin1String("\n\n")), QMessageBox::Ok);
     q->ui->rightList->addItems(finalWords);
     q->ui->loadUserDictBtn->setEnabled(false);
     dictionaryLoaded = true;
@@ -171,6 +183,9 @@ bool EditUserDictPrivate::save()
 {
     qCDebug(lcEditor) << "EditUserDictPrivate::save()";
     QStringList words;
+    // What the stores and files report goes into one box: a store that did
+    // not open for the load says the same when the save fails.
+    QStringList problems;
     if (q->ui->editWordsCheckBox->isChecked()) {
         qCDebug(lcEditor) << "Final list " << q->ui->rightList->count();
         for (int row = 0; row < q->ui->rightList->count(); ++row) {
@@ -180,18 +195,14 @@ bool EditUserDictPrivate::save()
         }
     } else {
         const QString path = q->ui->fileNameLine->text();
-        if (!path.isEmpty())
-            words = Utils::readLines(path);
-    }
-    // What the stores report goes into one box: a store that did not open
-    // for the load says the same when the save fails.
-    QStringList problems;
-    if (!dictionaryLoaded) {
         QString problem;
-        finalWords = storedWords(&problem);
+        if (!path.isEmpty())
+            words = Utils::readLines(path, &problem);
         if (!problem.isEmpty())
-            problems.append(problem);
+            problems.append(EditUserDict::tr("%1 was not read: %2").arg(QDir::toNativeSeparators(path), problem));
     }
+    if (!dictionaryLoaded)
+        finalWords = storedWords(&problems);
     words += finalWords;
     words.removeDuplicates();
 
@@ -205,7 +216,8 @@ bool EditUserDictPrivate::save()
     problems.removeDuplicates();
     const QString details = problems.join(QLatin1String("\n\n"));
     if (saved) {
-        QFile::remove(WordList::userWordFile());
+        if (wordFileRead)
+            QFile::remove(WordList::userWordFile());
         if (!details.isEmpty())
             QMessageBox::information(q, boxTitle(), details, QMessageBox::Ok);
         QMessageBox::information(q, boxTitle(),

@@ -6,14 +6,12 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QFile;
 class QIODevice;
 
-// What a file must be before a reader is given it. Only a regular file is
-// read: a folder cannot be, a device may never end and a pipe or socket
-// blocks the reader until another program writes. Text and HTML have a size
-// budget, as the office formats have theirs, and a file with binary content
-// is no text.
+// What a file must be before a reader is given it: a regular file, opened
+// as Platform::RegularFile opens every file the programs read. Text and HTML
+// have a size budget, as the office formats have theirs, and a file with
+// binary content is no text.
 class DocumentFile
 {
     Q_DECLARE_TR_FUNCTIONS(DocumentFile)
@@ -29,22 +27,6 @@ public:
     // The word processor asks before it opens a text or HTML file larger
     // than this.
     static constexpr qint64 LargeTextSize = DocumentLimits::LargeTextSize;
-
-    // Why the path cannot be read as a document: it names something that is
-    // no regular file. Looks at the file system entry only, so it never
-    // blocks; empty when the path names a regular file or nothing at all.
-    static QString kindRefusal(const QString &path);
-
-    // Opens the file for reading when it may be read as a document: a
-    // regular file the program may read. Does not wait on a pipe or device
-    // at its name, and judges what it opened rather than what was there a
-    // moment before. Empty when the file is open, else why it is not.
-    static QString openRegular(QFile *file);
-
-    // Why the path cannot be opened for reading, named from the system's
-    // answer: no permission, no such file, a loop of symbolic links, a name
-    // the file system cannot hold. Empty when it can be opened.
-    static QString openFailure(const QString &path);
 
     // Why the open device gives no content to read: reading fails, it reads
     // as empty though its size says otherwise, or it says it is empty and
@@ -68,13 +50,6 @@ public:
 
     // The reason given for a file that holds a NUL character.
     static QString binaryText();
-
-    // Why a file system entry of the mode (st_mode) is no file to read;
-    // empty for a regular file.
-    static QString kindText(uint mode);
-
-    // A size as the messages give it, for example "12.4 MB".
-    static QString sizeText(qint64 bytes);
 };
 
 #endif

@@ -14,6 +14,11 @@ int FormatReader::type() const
     return UnknownType;
 }
 
+QByteArray FormatReader::windows1252Encoding()
+{
+    return QByteArrayLiteral("WINDOWS-1252");
+}
+
 bool FormatReader::isZipArchive(QIODevice *device)
 {
     const QByteArray head = device->peek(4);

@@ -43,7 +43,14 @@ public:
 
     QTextCursor cursor;
     QString errorText;
+    // The encoding the reader found, empty when it found none: the text and
+    // HTML readers name the codec of a byte-order mark, or
+    // windows1252Encoding() for text that is no UTF-8; the RTF reader its
+    // code page.
     QByteArray encoding;
+
+    // The `encoding` of text and HTML read as Windows-1252.
+    static QByteArray windows1252Encoding();
 
 protected:
     // Stores in `format` a copy of `base` with `format` merged into it: the

@@ -50,11 +50,26 @@ void html_reader::readData(QIODevice *device)
     bool binary = false;
     while (!reader.atEnd()) {
         const QString text = reader.read(ChunkSize);
+        if (reader.startedOver()) {
+            // What was read as UTF-8 gives way to the text read anew.
+            watch = HtmlParagraphWatch();
+            marks = HtmlMarkRuns();
+            html.clear();
+            markup.reset();
+            nextLook = 0;
+            longStretch = false;
+        }
         if (text.contains(QChar(0))) {
             binary = true;
             break;
         }
         marks.take(text);
+        // What follows the cut is not held, but counted as it would have been.
+        if (markup) {
+            markup->countFollowing(text, reader.atEnd());
+            QCoreApplication::processEvents();
+            continue;
+        }
         html += text;
         m_markupHeld = qMax<qint64>(m_markupHeld, html.size());
         QCoreApplication::processEvents();
@@ -63,19 +78,11 @@ void html_reader::readData(QIODevice *device)
         if (longStretch && html.size() >= nextLook) {
             markup = std::make_unique<HtmlMarkup>(html, reader.atEnd() ? HtmlMarkup::Whole : HtmlMarkup::ReadSoFar);
             if (!markup->cutReason().isEmpty())
-                break;
+                continue;
             markup.reset();
             longStretch = false;
             nextLook = 2 * qint64(html.size());
         }
-    }
-    // What follows the cut is not held, but counted as it would have been.
-    while (markup && !binary && !reader.atEnd()) {
-        const QString text = reader.read(ChunkSize);
-        binary = text.contains(QChar(0));
-        marks.take(text);
-        markup->countFollowing(text, reader.atEnd());
-        QCoreApplication::processEvents();
     }
     if (binary) {
         errorText = DocumentFile::binaryText();

@@ -3,8 +3,9 @@
 
 #include "formats/formatreader.h"
 
-// Reads an HTML file: the byte-order mark chooses the codec, UTF-8
-// otherwise. Fails on a file beyond the text budget (DocumentFile), with
+// Reads an HTML file: the byte-order mark chooses the codec; without one
+// the text is UTF-8 when all of it is, else Windows-1252, and `encoding`
+// names it then (UnicodeTextReader). Fails on a file beyond the text budget (DocumentFile), with
 // binary content anywhere, or with markup that HtmlMarkup refuses; inserts
 // what it reads in pieces, running the event loop between them.
 class html_reader : public FormatReader

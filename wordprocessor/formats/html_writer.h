@@ -7,8 +7,9 @@
 class QIODevice;
 class QTextDocument;
 
-// Writes a document as HTML in a named codec, always with a byte-order
-// mark; the HTML itself names no character set.
+// Writes a document as HTML in a named Unicode codec (any other name writes
+// UTF-8), always with a byte-order mark; the HTML itself names no
+// character set.
 class html_writer
 {
 public:

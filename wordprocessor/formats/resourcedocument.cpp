@@ -1,6 +1,6 @@
 #include "formats/resourcedocument.h"
 
-#include "formats/documentfile.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -107,7 +107,7 @@ QByteArray ResourceDocument::bytesOf(const QUrl &url)
     if (!url.isLocalFile())
         return QByteArray();
     QFile file(url.toLocalFile());
-    if (!DocumentFile::openRegular(&file).isEmpty())
+    if (!Platform::RegularFile::open(&file).isEmpty())
         return QByteArray();
     return fileBytes(&file);
 }
@@ -168,7 +168,7 @@ QImage ResourceDocument::imageFile(const QString &path, QString *refusal)
 {
     refusal->clear();
     QFile file(path);
-    *refusal = DocumentFile::openRegular(&file);
+    *refusal = Platform::RegularFile::open(&file);
     if (!refusal->isEmpty())
         return QImage();
     return imageBytes(file.size(), [&file] { return file.read(file.size()); }, refusal);

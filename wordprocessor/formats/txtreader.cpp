@@ -55,9 +55,19 @@ void TxtReader::readData(QIODevice *device)
     DocumentLimits::Budget budget;
     budget.takeParagraphs(1);
     cursor.beginEditBlock();
+    const int start = cursor.position();
+    const QTextCharFormat format = cursor.charFormat();
     UnicodeTextReader reader(device, &encoding);
     while (!reader.atEnd()) {
         const QString text = reader.read(ChunkSize);
+        if (reader.startedOver()) {
+            // What was read as UTF-8 gives way to the text read anew.
+            cursor.setPosition(start, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            cursor.setCharFormat(format);
+            budget = DocumentLimits::Budget();
+            budget.takeParagraphs(1);
+        }
         // A device that could not be scanned before, or a file that changed
         // since, may still hold one.
         if (text.contains(QChar(0))) {

@@ -3,8 +3,10 @@
 
 #include "formats/formatreader.h"
 
-// Reads a plain-text file: the byte-order mark chooses the codec, UTF-8
-// otherwise; what is no character becomes U+FFFD. Fails on a file beyond the
+// Reads a plain-text file: the byte-order mark chooses the codec; without
+// one the text is UTF-8 when all of it is, else Windows-1252, and
+// `encoding` names it then (UnicodeTextReader). What is no character
+// becomes U+FFFD. Fails on a file beyond the
 // text budget (DocumentFile) or with binary content; a file of more lines
 // than a document holds is read up to the last line it holds, and the error
 // says it was cut.

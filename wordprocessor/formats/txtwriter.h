@@ -7,8 +7,8 @@
 class QIODevice;
 class QTextDocument;
 
-// Writes a document's plain text in a named codec, always with a
-// byte-order mark.
+// Writes a document's plain text in a named Unicode codec, always with a
+// byte-order mark; any other name writes UTF-8.
 class TxtWriter
 {
 public:

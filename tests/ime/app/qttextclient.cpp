@@ -57,8 +57,13 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        QString &preedit = watched == &entry ? entryPreedit : viewPreedit;
         if (event->type() == QEvent::InputMethod)
-            (watched == &entry ? entryPreedit : viewPreedit) = static_cast<QInputMethodEvent *>(event)->preeditString();
+            preedit = static_cast<QInputMethodEvent *>(event)->preeditString();
+        // A field shows no pre-edit once it has lost the focus: it commits
+        // it, or drops it when its window loses the focus.
+        else if (event->type() == QEvent::FocusOut)
+            preedit.clear();
         return QWidget::eventFilter(watched, event);
     }
 

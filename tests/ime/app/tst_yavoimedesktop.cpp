@@ -27,6 +27,7 @@
 #include <map>
 #include <utility>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -156,6 +157,8 @@ private Q_SLOTS:
     void windowSwitchKeepsTheWord();
     void keptWordGoesNowhereElse_data();
     void keptWordGoesNowhereElse();
+    void wordsLeftOnEveryVisit_data();
+    void wordsLeftOnEveryVisit();
     void oneNotificationPerChange();
     void daemonRestarts();
 
@@ -492,6 +495,102 @@ void TestYavoIMEDesktop::keptWordGoesNowhereElse()
     }
     QCOMPARE(other->text(QStringLiteral("entry")), QString());
     QCOMPARE(other->text(QStringLiteral("view")), QString());
+}
+
+void TestYavoIMEDesktop::wordsLeftOnEveryVisit_data()
+{
+    QTest::addColumn<QString>("toolkit");
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<QString>("otherToolkit");
+    QTest::addColumn<bool>("otherSync");
+    QTest::addColumn<bool>("bothTyped");
+    QTest::addColumn<int>("keyDelay");
+    QTest::addColumn<int>("pause");
+
+    struct Pair
+    {
+        Row typed;
+        Row other;
+        bool bothTyped;
+    };
+    const Pair pairs[] = {
+        {{"gtk", false}, {"qt", true}, false},
+        {{"qt", false}, {"gtk", true}, false},
+        {{"qt", false}, {"qt", true}, true},
+        {{"gtk", false}, {"qt", false}, true},
+    };
+    // Keys at full speed or at a typing pace, and the next word at once or
+    // after a short pause.
+    const std::pair<int, int> timings[] = {{0, 0}, {40, 0}, {40, 150}};
+    for (const Pair &pair : pairs) {
+        for (const auto &timing : timings) {
+            QTest::addRow("%s %s, %s %s%s, %d ms a key, %d ms before the next word", pair.typed.toolkit,
+                          pair.typed.sync ? "sync" : "async", pair.other.toolkit, pair.other.sync ? "sync" : "async",
+                          pair.bothTyped ? ", both typed into" : "", timing.first, timing.second)
+                << QString::fromLatin1(pair.typed.toolkit) << pair.typed.sync << QString::fromLatin1(pair.other.toolkit)
+                << pair.other.sync << pair.bothTyped << timing.first << timing.second;
+        }
+    }
+}
+
+// The user leaves a word unfinished in a window's field, turns to another
+// application's window and back, finishes the word and at once leaves the
+// next one unfinished, again and again, in one window or in two in turn:
+// every visit goes on where the last one stopped, however soon the next
+// word follows the one typed back.
+void TestYavoIMEDesktop::wordsLeftOnEveryVisit()
+{
+    QFETCH(QString, toolkit);
+    QFETCH(bool, sync);
+    QFETCH(QString, otherToolkit);
+    QFETCH(bool, otherSync);
+    QFETCH(bool, bothTyped);
+    QFETCH(int, keyDelay);
+    QFETCH(int, pause);
+
+    const std::unique_ptr<TextClient> first = startClient(toolkit, sync);
+    QVERIFY(first);
+    const std::unique_ptr<TextClient> second = startClient(otherToolkit, otherSync);
+    QVERIFY(second);
+    const QString field = QStringLiteral("entry");
+    for (TextClient *window : {second.get(), first.get()}) {
+        QVERIFY(m_desktop.activate(window->window()));
+        QVERIFY(window->focus(field));
+    }
+    std::vector<TextClient *> typed = {first.get()};
+    if (bothTyped)
+        typed.push_back(second.get());
+
+    const QString word = QStringLiteral("kanna");
+    const QString ending = QStringLiteral("Da ");
+    constexpr int visits = 3;
+    for (int visit = 0; visit < visits; ++visit) {
+        for (TextClient *window : typed) {
+            QVERIFY(m_desktop.activate(window->window()));
+            if (visit > 0 && pause > 0) {
+                QVERIFY(m_desktop.type(ending, keyDelay));
+                QTest::qWait(pause);
+                QVERIFY(m_desktop.type(word, keyDelay));
+            } else {
+                QVERIFY(m_desktop.type(visit > 0 ? ending + word : word, keyDelay));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(window->text(field), converted(QString(word + ending).repeated(visit)), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(window->preedit(field), converted(word), 10000);
+        }
+        if (!bothTyped)
+            QVERIFY(m_desktop.activate(second->window()));
+    }
+    const QString keys = QString(word + ending).repeated(visits - 1) + word + QLatin1Char(' ');
+    for (TextClient *window : typed) {
+        QVERIFY(m_desktop.activate(window->window()));
+        QVERIFY(m_desktop.type(QStringLiteral(" "), keyDelay));
+        QTRY_COMPARE_WITH_TIMEOUT(window->text(field), converted(keys), 10000);
+        QCOMPARE(window->preedit(field), QString());
+    }
+    if (!bothTyped) {
+        QCOMPARE(second->text(field), QString());
+        QCOMPARE(second->text(QStringLiteral("view")), QString());
+    }
 }
 
 // Switching Indic input off and on again: one notification each, with the

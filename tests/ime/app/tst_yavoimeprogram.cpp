@@ -1,3 +1,4 @@
+#include "core/sharedsettings.h"
 #include "platform/singleinstance.h"
 
 #include "testmain.h"
@@ -6,8 +7,11 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using Platform::SingleInstance;
 
@@ -48,6 +52,7 @@ class TestYavoIMEProgram : public QObject
 private slots:
     void secondStartEnds();
     void secondInstallationRuns();
+    void startsWithAPipeForItsQuickBytesFile();
 };
 
 // A second start wakes the running copy and ends at once with 0, saying so
@@ -93,6 +98,32 @@ void TestYavoIMEProgram::secondInstallationRuns()
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(second->state(), QProcess::Running);
     stop(*second);
+    stop(*first);
+}
+
+// A pipe in the QuickBytes file's place is no file to read: the program
+// starts without waiting on it, says so in one line on standard error, and
+// answers the next start.
+void TestYavoIMEProgram::startsWithAPipeForItsQuickBytesFile()
+{
+    const QString path = SharedSettings::quickBytesPath();
+    // An earlier start has put the built-in file in place.
+    QFile::remove(path);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const auto removePipe = qScopeGuard([&] { QFile::remove(path); });
+
+    std::unique_ptr<QProcess> first = start(program);
+    QString told;
+    QTRY_VERIFY_WITH_TIMEOUT((told += QString::fromLocal8Bit(first->readAllStandardError())).contains(path), 20000);
+    const QStringList lines = told.split(QLatin1Char('\n')).filter(path);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("It is a pipe, not a file.")), qPrintable(lines.first()));
+
+    std::unique_ptr<QProcess> second = start(program);
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(second->readAllStandardError()).contains(QStringLiteral("running already")));
+    QCOMPARE(first->state(), QProcess::Running);
     stop(*first);
 }
 

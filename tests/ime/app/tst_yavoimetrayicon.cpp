@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -723,6 +724,16 @@ void TestYavoIMETrayIcon::quickBytes()
     Typist typist(*m_keyboard);
     typist.type(QStringLiteral("ty "));
     QCOMPARE(typist.text(), QStringLiteral("Thank you "));
+
+    // An editor saves the file by renaming a new one over it, again and
+    // again: every time the bar follows.
+    for (const QByteArray &text : {QByteArray("Thanks"), QByteArray("Thank you all")}) {
+        QSaveFile saved(path);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write("ty=" + text + '\n');
+        QVERIFY(saved.commit());
+        QTRY_COMPARE(bar->textFor(QStringLiteral("ty")), QString::fromUtf8(text));
+    }
     m_tray.reset();
     QVERIFY(bar.isNull());
 }
