@@ -6,7 +6,9 @@
 // costs. What the longest pause is for a key typed right after Ctrl+End in
 // 10 MB still being laid out, beside a plain QTextEdit. What a paste of a
 // large text copied from an editor of the same kind costs, beside a plain
-// QTextEdit.
+// QTextEdit, and the longest pause of a plain-text paste of 1.7 million
+// lines (cut to what a document holds), beside a plain QTextEdit.
+#include "editoridle.h"
 #include "kannadawords.h"
 #include "peakmemory.h"
 
@@ -15,11 +17,14 @@
 #include "editor/unicodekaeditor.h"
 #include "utils/utils.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
@@ -328,6 +333,86 @@ void BM_PasteShortLinesBesideTheFloor(benchmark::State &state)
 }
 BENCHMARK(BM_PasteShortLinesBesideTheFloor)->ArgName("floor")->Arg(0)->Arg(1)->UseManualTime()->Iterations(2)
         ->Unit(benchmark::kMillisecond);
+
+// 1.7 million short lines of Kannada words, as a text file copied whole:
+// a document holds the first 500,000.
+QString millionsOfLines()
+{
+    QStringList lines;
+    lines.reserve(1700000);
+    for (int i = 0; lines.size() < 1700000; ++i)
+        lines << data->words.at(i % data->words.size()).text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+struct PasteCost
+{
+    double returnedMs = 0;     // until the paste gave the event loop back
+    double settledMs = 0;      // until the text was laid out and checked
+    double longestPauseMs = 0; // the longest the event loop was held meanwhile
+    int paragraphs = 0;
+};
+
+// Puts the text on the clipboard as plain text and pastes it into the
+// shown, empty editor, answering what it says; the editor's cost until it
+// is laid out and spell checked.
+template <class Editor>
+PasteCost pastePlainText(Editor &editor, const QString &text)
+{
+    editor.resize(900, 1000);
+    editor.show();
+    auto *mime = new QMimeData;
+    mime->setText(text);
+    QApplication::clipboard()->setMimeData(mime);
+    QCoreApplication::processEvents();
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    PasteCost cost;
+    PauseMeter meter;
+    QElapsedTimer clock;
+    clock.start();
+    editor.paste();
+    cost.returnedMs = clock.nsecsElapsed() / 1e6;
+    while ((!layoutFinished(editor.document()) || spellCheckBusy(editor.document())) && clock.elapsed() < 120000)
+        QCoreApplication::processEvents();
+    cost.settledMs = clock.nsecsElapsed() / 1e6;
+    cost.longestPauseMs = meter.longestMs();
+    cost.paragraphs = editor.document()->blockCount();
+    return cost;
+}
+
+// A plain-text paste of 1.7 million lines into an empty editor, which takes
+// the first 500,000 with a message; beside the floor: a plain QTextEdit
+// pasting the first 150,000 of them in the same run (Qt's own layout never
+// gets to the end of many more). Reports how long each paste held the
+// window before it returned, until it was laid out (and checked), the
+// longest pause of the event loop, and their ratios.
+void BM_LongPlainPasteBesideTheFloor(benchmark::State &state)
+{
+    const QString text = millionsOfLines();
+    PasteCost pasted;
+    PasteCost floor;
+    for (auto _ : state) {
+        {
+            UnicodeKaEditor editor(&data->utils, 9, 0);
+            pasted = pastePlainText(editor, text);
+        }
+        QTextEdit plain;
+        floor = pastePlainText(plain, QStringList(text.split(QLatin1Char('\n')).mid(0, 150000)).join(QLatin1Char('\n')));
+        state.SetIterationTime(pasted.settledMs / 1e3);
+    }
+    const auto report = [&state](const std::string &prefix, const PasteCost &cost) {
+        state.counters[prefix + "returned_ms"] = cost.returnedMs;
+        state.counters[prefix + "settled_ms"] = cost.settledMs;
+        state.counters[prefix + "longest_pause_ms"] = cost.longestPauseMs;
+        state.counters[prefix + "paragraphs"] = cost.paragraphs;
+    };
+    report("", pasted);
+    report("floor_", floor);
+    state.counters["longest_pause_over_floor"] = pasted.longestPauseMs / floor.longestPauseMs;
+    state.counters["settled_over_floor"] = pasted.settledMs / floor.settledMs;
+}
+BENCHMARK(BM_LongPlainPasteBesideTheFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

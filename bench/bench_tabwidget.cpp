@@ -24,6 +24,9 @@
 //   what woke it up.
 // - Keys at the end of 10 MB and the idle window after them, beside a plain
 //   QTextEdit given the same text and the same characters in the same run.
+// - A word near the end of 10 MB found while the document is laid out,
+//   the panel closed and a letter typed where the text cursor was: the
+//   longest pause, beside a plain QTextEdit finding the same word.
 #include "benchhome.h"
 #include "editoridle.h"
 #include "kannadawords.h"
@@ -155,12 +158,20 @@ QString writtenOnce(const QString &name, unsigned seed, Write write)
 
 // A document of about `bytes` bytes of UTF-8: known words in paragraphs of
 // eighty, one word in twenty misspelled, and one in twenty-five the same
-// frequent word (the one Replace All replaces). Written once per size.
-QString documentFile(qint64 bytes)
+// frequent word (the one Replace All replaces). Written once per size;
+// with a mark, the first paragraph past 99 % of the text starts with it,
+// and nothing else does.
+QString documentFile(qint64 bytes, const QString &mark = QString())
 {
-    return writtenOnce(QStringLiteral("%1.txt").arg(bytes), 11, [bytes](QTextStream &out, auto anyWord) {
+    const QString name = mark.isEmpty() ? QStringLiteral("%1.txt").arg(bytes) : QStringLiteral("%1-marked.txt").arg(bytes);
+    return writtenOnce(name, 11, [bytes, mark](QTextStream &out, auto anyWord) {
         qint64 written = 0;
+        bool marked = mark.isEmpty();
         for (int i = 1; written < bytes; ++i) {
+            if (!marked && written > bytes / 100 * 99 && i % paragraphWords == 1) {
+                out << mark << ' ';
+                marked = true;
+            }
             QString word = words->list.at(i % 25 == 0 ? 0 : anyWord()).text;
             if (i % 20 == 0)
                 word += QChar(0x0CCD);
@@ -170,6 +181,9 @@ QString documentFile(qint64 bytes)
         }
     });
 }
+
+// A word the word list has not made, for the find panel to look for.
+const QString markWord = QStringLiteral("zebrafish");
 
 // A document of `lines` short lines, three words each (the last a number,
 // which the word list does not know), as a list or a log would be.
@@ -918,6 +932,131 @@ void BM_KeysAtTheEndBesideTheFloor(benchmark::State &state)
     state.SetLabel(rest.topWakeUps + "| floor: " + floorRest.topWakeUps);
 }
 BENCHMARK(BM_KeysAtTheEndBesideTheFloor)->ArgName("MiB")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Sends a key to the widget that has the focus, as the event loop delivers
+// one, and gives the event loop the turn that follows it; how long that
+// took, in milliseconds.
+double keyTurnMs(Qt::Key key, const QString &text = QString())
+{
+    QElapsedTimer clock;
+    clock.start();
+    QWidget *target = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    QCoreApplication::processEvents();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// Runs the event loop as long as the user takes to type a word: until the
+// layout of the document has got half way.
+void layOutHalfway(QTextDocument *doc)
+{
+    const auto *layout = qobject_cast<const InPlaceLayout *>(doc->documentLayout());
+    QElapsedTimer clock;
+    clock.start();
+    while (layout && !layoutFinished(doc) && layout->firstNotLaidOut() < doc->characterCount() / 2
+           && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+struct FindJump
+{
+    double enterMs = 0;    // the search, the match shown
+    double escapeMs = 0;   // the panel closed, the text cursor back
+    double letterMs = 0;   // a letter typed there
+    double longestPauseMs = 0;
+};
+
+void report(benchmark::State &state, const std::string &prefix, const FindJump &jump)
+{
+    state.counters[prefix + "enter_ms"] = jump.enterMs;
+    state.counters[prefix + "escape_ms"] = jump.escapeMs;
+    state.counters[prefix + "letter_ms"] = jump.letterMs;
+    state.counters[prefix + "longest_pause_ms"] = jump.longestPauseMs;
+}
+
+// Argument: document size in MiB. Right after the document is opened, its
+// layout still in progress: Ctrl+F, a word near the end in the find field
+// (the layout gets half way meanwhile), Enter, Escape and a letter; how
+// long each held the window, the longest pause of the event loop from Enter
+// on, and the paragraphs laid out already that were laid out again (the
+// letter's own). Beside the floor: a plain
+// QTextEdit of the same font and viewport given the same text in the same
+// run, the word found with QTextEdit::find, the text cursor put back where
+// it was and the letter typed.
+void BM_FindJumpBesideTheFloor(benchmark::State &state)
+{
+    const QString path = documentFile(state.range(0) * megabyte, markWord);
+    FindJump jump;
+    FindJump floorJump;
+    bool found = false;
+    bool floorFound = false;
+    int laidOutAgain = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pad->closeAll();
+        state.ResumeTiming();
+        UnicodeKaEditor *editor = pad->openFile(path);
+        QCoreApplication::processEvents();
+        pad->ui()->actionFind_2->trigger();
+        auto *panel = pad->tabs()->window()->findChild<FindAndReplaceDialog *>();
+        panel->findChild<UnicodeLineEdit *>(QStringLiteral("findLineEdit"))->setText(markWord);
+        layOutHalfway(editor->document());
+        const auto *layout = qobject_cast<const InPlaceLayout *>(editor->document()->documentLayout());
+        const InPlaceLayout::Counts before = layout ? layout->counts() : InPlaceLayout::Counts();
+        {
+            PauseMeter meter;
+            jump.enterMs = keyTurnMs(Qt::Key_Return);
+            found = editor->textCursor().selectedText() == markWord;
+            jump.escapeMs = keyTurnMs(Qt::Key_Escape);
+            jump.letterMs = keyTurnMs(Qt::Key_Q, QStringLiteral("q"));
+            jump.longestPauseMs = meter.longestMs();
+        }
+        if (layout)
+            laidOutAgain = layout->counts().laidOutAgain - before.laidOutAgain;
+        const QFont font = editor->document()->defaultFont();
+        const QSize viewport = editor->viewport()->size();
+        pad->closeAll();
+
+        QTextEdit floor;
+        floor.setFont(font);
+        floor.document()->setDefaultFont(font);
+        floor.resize(viewport + QSize(2 * floor.frameWidth(), 2 * floor.frameWidth()));
+        floor.show();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        floor.setPlainText(QString::fromUtf8(file.readAll()));
+        QApplication::setActiveWindow(&floor);
+        floor.setFocus();
+        QCoreApplication::processEvents();
+        {
+            PauseMeter meter;
+            QElapsedTimer clock;
+            clock.start();
+            const QTextCursor before = floor.textCursor();
+            floorFound = floor.find(markWord, QTextDocument::FindWholeWords);
+            QCoreApplication::processEvents();
+            floorJump.enterMs = clock.restart() / 1.0;
+            floor.setTextCursor(before);
+            QCoreApplication::processEvents();
+            floorJump.escapeMs = clock.restart() / 1.0;
+            floorJump.letterMs = keyTurnMs(Qt::Key_Q, QStringLiteral("q"));
+            floorJump.longestPauseMs = meter.longestMs();
+        }
+        state.PauseTiming();
+        QApplication::setActiveWindow(pad->tabs()->window());
+        state.ResumeTiming();
+    }
+    if (!found || !floorFound)
+        state.SkipWithError("the word was not found");
+    report(state, "", jump);
+    report(state, "floor_", floorJump);
+    state.counters["longest_pause_over_floor"] = jump.longestPauseMs / floorJump.longestPauseMs;
+    state.counters["paragraphs_laid_out_again"] = laidOutAgain;
+}
+BENCHMARK(BM_FindJumpBesideTheFloor)->ArgName("MiB")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -137,7 +137,7 @@ Opening it takes a while. Do you want to open it?</source>
     <name>DocxWriter</name>
     <message>
         <source>A picture of the document could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ದಸ್ತಾವೇಜಿನ ಒಂದು ಚಿತ್ರವನ್ನು ಬರೆಯಲಾಗಲಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>
@@ -214,11 +214,11 @@ Pleae inform the error to </source>
     </message>
     <message>
         <source>The words in %1 were not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ರಲ್ಲಿನ ಪದಗಳನ್ನು ಓದಲಾಗಲಿಲ್ಲ: %2</translation>
     </message>
     <message>
         <source>%1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ಅನ್ನು ಓದಲಾಗಲಿಲ್ಲ: %2</translation>
     </message>
 </context>
 <context>
@@ -1388,17 +1388,17 @@ Do you want to open it???</source>
     <name>QuickBytesList</name>
     <message>
         <source>The QuickBytes file %1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickBytes ಕಡತ %1 ಅನ್ನು ಓದಲಾಗಲಿಲ್ಲ: %2</translation>
     </message>
     <message>
         <source>The QuickBytes file %1 was not read: it is %2 large, and a QuickBytes file may have at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickBytes ಕಡತ %1 ಅನ್ನು ಓದಲಾಗಲಿಲ್ಲ: ಅದರ ಗಾತ್ರ %2, QuickBytes ಕಡತವು ಹೆಚ್ಚೆಂದರೆ %3 ಇರಬಹುದು.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of the QuickBytes file %1 left out: an abbreviation may have at most %2 characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>QuickBytes ಕಡತ %1 ರ %n ಸಾಲು(ಗಳನ್ನು) ಬಿಡಲಾಗಿದೆ: ಒಂದು ಸಂಕ್ಷೇಪವು ಹೆಚ್ಚೆಂದರೆ %2 ಅಕ್ಷರಗಳನ್ನು ಹೊಂದಿರಬಹುದು.</numerusform>
+            <numerusform>QuickBytes ಕಡತ %1 ರ %n ಸಾಲು(ಗಳನ್ನು) ಬಿಡಲಾಗಿದೆ: ಒಂದು ಸಂಕ್ಷೇಪವು ಹೆಚ್ಚೆಂದರೆ %2 ಅಕ್ಷರಗಳನ್ನು ಹೊಂದಿರಬಹುದು.</numerusform>
         </translation>
     </message>
 </context>
@@ -2024,11 +2024,11 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     </message>
     <message>
         <source>%1 is not UTF-8 and was read as Windows-1252; saving writes it in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 UTF-8 ಅಲ್ಲ, ಅದನ್ನು Windows-1252 ಆಗಿ ಓದಲಾಗಿದೆ; ಉಳಿಸಿದಾಗ ಅದನ್ನು %2 ನಲ್ಲಿ ಬರೆಯಲಾಗುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>The words you added to the dictionary were not read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ನೀವು ನಿಘಂಟಿಗೆ ಸೇರಿಸಿದ ಪದಗಳನ್ನು %1 ರಿಂದ ಓದಲಾಗಲಿಲ್ಲ: %2</translation>
     </message>
 </context>
 <context>
@@ -2058,7 +2058,7 @@ Do you want to keep its text? Yes keeps the tab open, and the next save writes t
     <name>TextLineFile</name>
     <message>
         <source>It is %1 large; a word file may have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅದರ ಗಾತ್ರ %1; ಪದಗಳ ಕಡತವು ಹೆಚ್ಚೆಂದರೆ %2 ಇರಬಹುದು.</translation>
     </message>
 </context>
 <context>
@@ -2259,10 +2259,20 @@ Nothing was written.</source>
         <translation>ಕೋಷ್ಟಕವನ್ನು ಬದಲಿಸಲಾಗಲಿಲ್ಲ.</translation>
     </message>
     <message>
+        <source>The text was not inserted.</source>
+        <translation>ಪಠ್ಯವನ್ನು ಸೇರಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>It has more paragraphs, lines, table cells or nested elements than a document may have, and comes without plain text.</source>
+        <translation>ಅದರಲ್ಲಿ ದಾಖಲೆಯಲ್ಲಿ ಇರಬಹುದಾದುದಕ್ಕಿಂತ ಹೆಚ್ಚು ಪ್ಯಾರಾಗಳು, ಸಾಲುಗಳು, ಕೋಷ್ಟಕ ಕೋಶಗಳು ಅಥವಾ ಒಂದರೊಳಗೊಂದು ಸೇರಿದ ಅಂಶಗಳಿವೆ, ಮತ್ತು ಅದರೊಂದಿಗೆ ಸಾದಾ ಪಠ್ಯ ಬಂದಿಲ್ಲ.</translation>
+    </message>
+    <message>
         <source>%1 is open in another tab: save it there, or close that tab first.
 
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ಇನ್ನೊಂದು ಟ್ಯಾಬ್‌ನಲ್ಲಿ ತೆರೆದಿದೆ: ಅದನ್ನು ಅಲ್ಲಿ ಉಳಿಸಿ, ಅಥವಾ ಮೊದಲು ಆ ಟ್ಯಾಬ್ ಅನ್ನು ಮುಚ್ಚಿ.
+
+ಏನನ್ನೂ ಬರೆಯಲಾಗಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "editor/findandreplacedialog.h"
 #include "editor/history.h"
+#include "editor/private/inplacelayout_p.h"
 #include "editor/unicodekaeditor.h"
 
 #include "utils/utils.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QScopedPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -106,6 +108,7 @@ private slots:
     void noDoneBoxForF3AfterReplaceAll();
     void givesTheCursorBack_data();
     void givesTheCursorBack();
+    void findJumpWhileALongTextIsLaidOut();
     void bindingTakesTheSelection();
     void restoredWindowLeavesTheKeysWhereTheyWere();
     void doesNothingOnceTheEditorIsGone();
@@ -348,6 +351,54 @@ void TestFindAndReplaceDialog::givesTheCursorBack()
     QVERIFY(w.panel->isHidden());
     QCOMPARE(w.selection(), selection);
     QTRY_VERIFY(w.editor->hasFocus());
+}
+
+// A word near the end of a long text found while the text is still being
+// laid out, the panel closed with Escape and a letter typed where the text
+// cursor was: the match is selected without the text above it laid out
+// first, and the letter has Qt lay out again its own paragraph, not all it
+// had laid out (in 10 MB half laid out that held the window two seconds).
+void TestFindAndReplaceDialog::findJumpWhileALongTextIsLaidOut()
+{
+    if (!InPlaceLayout::inUse())
+        QSKIP("Qt's own layout lays out all the text down to a match");
+    Window w;
+    w.window.resize(900, 500);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QStringList paragraphs;
+    for (int i = 0; i < 3000; ++i)
+        paragraphs << QStringLiteral("ಕನ್ನಡ paragraph %1, long enough to wrap over two lines of the editor").arg(i);
+    paragraphs[2990] += QStringLiteral(" zebrafish");
+    const QString text = paragraphs.join(QLatin1Char('\n'));
+    w.bind(text, 0, 0);
+    QTextDocument *doc = w.editor->document();
+    const auto *layout = qobject_cast<const InPlaceLayout *>(doc->documentLayout());
+    QVERIFY(layout);
+    // The layout gets a third of the way while the word is typed.
+    QElapsedTimer clock;
+    clock.start();
+    while (layout->firstNotLaidOut() < doc->characterCount() / 3 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    QVERIFY(layout->layoutStatus() < 100);
+    w.setFields(QStringLiteral("zebrafish"), QString());
+    auto *field = w.child<UnicodeLineEdit>("findLineEdit");
+    field->setFocus();
+
+    const InPlaceLayout::Counts before = layout->counts();
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(w.editor->textCursor().selectedText(), QStringLiteral("zebrafish"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(w.panel->isHidden());
+    QCOMPARE(w.selection(), QStringLiteral("at 0"));
+    QTest::keyClick(w.editor, Qt::Key_Q);
+    const InPlaceLayout::Counts after = layout->counts();
+    QCOMPARE(after.steps, before.steps);
+    QVERIFY2(after.laidOutAgain - before.laidOutAgain <= 1,
+             qPrintable(QStringLiteral("%1 paragraphs laid out again").arg(after.laidOutAgain - before.laidOutAgain)));
+    QVERIFY(layout->layoutStatus() < 100);
+    QTRY_COMPARE_WITH_TIMEOUT(layout->layoutStatus(), 100, 20000);
+    QCOMPARE(doc->toPlainText(), QLatin1Char('q') + text);
 }
 
 void TestFindAndReplaceDialog::bindingTakesTheSelection()

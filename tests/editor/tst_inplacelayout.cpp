@@ -45,6 +45,8 @@ private slots:
     void typedParagraphRepaintsAsAfterAFullLayout();
     void glyphsOfTheNextParagraphReachingUp();
     void largeChangeIsLaidOutInSlices();
+    void manyShortParagraphsAreLaidOutInSlices();
+    void editWhileTheLayoutIsInProgress_data();
     void editWhileTheLayoutIsInProgress();
     void selectAllWhileTheLayoutIsInProgress_data();
     void selectAllWhileTheLayoutIsInProgress();
@@ -562,23 +564,125 @@ void TestInPlaceLayout::largeChangeIsLaidOutInSlices()
     QCOMPARE(sliced, relaidOut(doc));
 }
 
-// Keys typed before a long document is laid out to its end: Qt would walk
-// from the key over the paragraphs it had not reached, take them for empty
-// and stop, the rest of the document never laid out (and out of reach of
-// the scroll bar).
-void TestInPlaceLayout::editWhileTheLayoutIsInProgress()
+// Thousands of short lines put in at once are laid out from the top a
+// slice at a time, as a long text is, few as their characters are: laid
+// out at once, each piece of a long text pasted a piece at a time held the
+// window, and Qt never got to the end of 10,000 of them some 8 million
+// pixels down.
+void TestInPlaceLayout::manyShortParagraphsAreLaidOutInSlices()
 {
     Editor e;
     QVERIFY(e.exposed);
-    e.editor.setPlainText(longText(1000));
     QTextDocument *doc = e.editor.document();
+    e.editor.setPlainText(longText(100));
+    finishLayout(doc);
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QLatin1Char('\n') + shortLines(5000));
     QVERIFY(layoutOf(doc)->layoutStatus() < 100);
-    e.editor.moveCursor(QTextCursor::Start);
-    QTest::keyClicks(&e.editor, QStringLiteral("typed"));
+    finishLayout(doc);
+    const QStringList pasted = geometry(doc);
+    QCOMPARE(pasted, relaidOut(doc));
+}
+
+void TestInPlaceLayout::editWhileTheLayoutIsInProgress_data()
+{
+    QTest::addColumn<QString>("edit");
+    // Whether the layout has got a third of the way down first.
+    QTest::addColumn<bool>("third");
+    // The most paragraphs laid out already that the edit may have laid out
+    // again: those it changes.
+    QTest::addColumn<int>("again");
+    QTest::newRow("keys at once") << "keys" << false << 5;
+    QTest::newRow("keys") << "keys" << true << 5;
+    QTest::newRow("Enter") << "enter" << true << 1;
+    QTest::newRow("Backspace joining two paragraphs") << "join" << true << 1;
+    QTest::newRow("three paragraphs deleted") << "delete" << true << 1;
+    QTest::newRow("lines pasted") << "paste" << true << 1;
+    QTest::newRow("Undo of keys") << "undo" << true << 1;
+    QTest::newRow("more than Qt lays out past the change, pasted") << "long paste" << true << -1;
+    QTest::newRow("a key before a list not laid out yet") << "list" << true << -1;
+}
+
+// Edits above where a long document's layout in progress has got: Qt would
+// walk from the edit over the paragraphs it had not reached, take them for
+// empty and stop, the rest of the document never laid out (and out of reach
+// of the scroll bar). Qt lays out again only what the edit changes and moves
+// the rest into place (all it had laid out again held the window a second
+// for a key at the top of 10 MB half laid out), and in the end every line
+// is where Qt puts it.
+void TestInPlaceLayout::editWhileTheLayoutIsInProgress()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, third);
+    QFETCH(int, again);
+    Editor e;
+    QVERIFY(e.exposed);
+    e.editor.setPlainText(longText(3000));
+    QTextDocument *doc = e.editor.document();
+    InPlaceLayout *layout = inPlaceLayout(doc);
+    QVERIFY(layout);
+    QElapsedTimer clock;
+    clock.start();
+    while (third && layout->firstNotLaidOut() < doc->characterCount() / 3 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    QVERIFY(layoutOf(doc)->layoutStatus() < 100);
+    if (edit == QLatin1String("list")) {
+        QTextCursor list(doc);
+        list.setPosition(layout->firstNotLaidOut());
+        list.setPosition(doc->characterCount() - 1, QTextCursor::KeepAnchor);
+        list.createList(QTextListFormat::ListDisc);
+    }
+    const int paragraph = third ? 300 : 0;
+    QTextCursor cursor(doc->findBlockByNumber(paragraph));
+    e.editor.setTextCursor(cursor);
+    if (edit == QLatin1String("undo")) {
+        QTest::keyClicks(&e.editor, QStringLiteral("typed"));
+        QCoreApplication::processEvents();
+    }
+    const InPlaceLayout::Counts before = layout->counts();
+    const QString lines = shortLines(edit == QLatin1String("long paste") ? 100 : 5);
+    if (edit == QLatin1String("keys") || edit == QLatin1String("list")) {
+        QTest::keyClicks(&e.editor, QStringLiteral("typed"));
+    } else if (edit == QLatin1String("enter")) {
+        cursor.movePosition(QTextCursor::NextWord);
+        e.editor.setTextCursor(cursor);
+        QTest::keyClick(&e.editor, Qt::Key_Return);
+    } else if (edit == QLatin1String("join")) {
+        QTest::keyClick(&e.editor, Qt::Key_Backspace);
+    } else if (edit == QLatin1String("delete")) {
+        cursor.movePosition(QTextCursor::NextWord);
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 3);
+        e.editor.setTextCursor(cursor);
+        QTest::keyClick(&e.editor, Qt::Key_Delete);
+    } else if (edit == QLatin1String("undo")) {
+        QTest::keySequence(&e.editor, QKeySequence::Undo);
+    } else {
+        auto *pasted = new QMimeData;
+        pasted->setText(lines);
+        QGuiApplication::clipboard()->setMimeData(pasted);
+        QTest::keySequence(&e.editor, QKeySequence::Paste);
+    }
+    const int laidOutAgain = layout->counts().laidOutAgain - before.laidOutAgain;
+    if (again >= 0) {
+        QVERIFY2(laidOutAgain <= again, qPrintable(QStringLiteral("%1 paragraphs laid out again").arg(laidOutAgain)));
+        QVERIFY(layoutOf(doc)->layoutStatus() < 100);
+    }
+
+    const QString text = doc->toPlainText();
+    const QString first = doc->findBlockByNumber(paragraph).text();
+    if (edit == QLatin1String("keys") || edit == QLatin1String("list"))
+        QVERIFY(first.startsWith(QLatin1String("typed")));
+    else if (edit == QLatin1String("undo"))
+        QCOMPARE(first, longParagraphs(paragraph + 1).constLast());
+    else if (edit.endsWith(QLatin1String("paste")))
+        QVERIFY(text.contains(lines + longParagraphs(paragraph + 1).constLast()));
+    else
+        QCOMPARE(doc->blockCount(), edit == QLatin1String("enter") ? 3001 : edit == QLatin1String("join") ? 2999 : 2997);
     finishLayout(doc);
     const QStringList edited = geometry(doc);
     QCOMPARE(edited, relaidOut(doc));
-    QVERIFY(doc->documentLayout()->documentSize().height() > 1000 * 20);
+    QVERIFY(doc->documentLayout()->documentSize().height() > 3000 * 20);
 }
 
 void TestInPlaceLayout::selectAllWhileTheLayoutIsInProgress_data()

@@ -1,7 +1,9 @@
 #include "editor/documentmimedata.h"
 #include "editor/editorowner.h"
+#include "editor/plaintextinsertion.h"
 #include "editor/unicodekaeditor.h"
 #include "formats/documentcapacity.h"
+#include "formats/textadmission.h"
 
 #include "core/indictransliterator.h"
 #include "core/sharedsettings.h"
@@ -26,7 +28,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 class TestUnicodeKaEditor : public QObject
 {
@@ -70,6 +76,10 @@ private slots:
     void pastedHtmlIsBounded();
     void textComingInIsCutToWhatADocumentHolds_data();
     void textComingInIsCutToWhatADocumentHolds();
+    void refusedRichTextSaysWhy_data();
+    void refusedRichTextSaysWhy();
+    void longPasteGoesInPieces_data();
+    void longPasteGoesInPieces();
     void keysPastWhatADocumentHoldsAreNotTyped_data();
     void keysPastWhatADocumentHoldsAreNotTyped();
     void textInsertedAtTheCursorIsCutToWhatADocumentHolds_data();
@@ -85,6 +95,25 @@ private slots:
 };
 
 namespace {
+
+// Data of one format pasted through the clipboard, or dropped on the text.
+void pasteOrDrop(QTextEdit *editor, const QString &way, const QString &format, const QByteArray &data)
+{
+    if (way == QLatin1String("paste")) {
+        auto *copied = new QMimeData;
+        copied->setData(format, data);
+        QApplication::clipboard()->setMimeData(copied);
+        editor->paste();
+        return;
+    }
+    QMimeData mime;
+    mime.setData(format, data);
+    // Qt hands a drop only to the widget the drag entered.
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &drop);
+}
 
 // What a paste or a drop hands the editor, given to it directly.
 struct Paster : UnicodeKaEditor
@@ -823,23 +852,10 @@ void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds()
         large.setFontPointSize(points);
         e.editor.setCurrentCharFormat(large);
     }
-    QMimeData mime;
-    mime.setData(format, data);
     ModalAnswerer answerer;
     if (!told.isEmpty())
         answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
-    if (way == QLatin1String("paste")) {
-        auto *copied = new QMimeData;
-        copied->setData(format, data);
-        QApplication::clipboard()->setMimeData(copied);
-        e.editor.paste();
-    } else {
-        // Qt hands a drop only to the widget the drag entered.
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(e.editor.viewport(), &enter);
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(e.editor.viewport(), &drop);
-    }
+    pasteOrDrop(&e.editor, way, format, data);
     QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
     if (!told.isEmpty())
         QVERIFY2(answerer.seen().value(0).contains(told), qPrintable(answerer.seen().value(0)));
@@ -849,6 +865,121 @@ void TestUnicodeKaEditor::textComingInIsCutToWhatADocumentHolds()
         QCOMPARE(e.text(), QString::fromUtf8(data));
     else
         QVERIFY(!e.text().isEmpty());
+}
+
+// Rich text over what a document may have, with no plain text beside it
+// on the clipboard or in the drop, comes in as nothing, and the user is
+// told why, as for text that is cut. (It did nothing and said nothing.)
+void TestUnicodeKaEditor::refusedRichTextSaysWhy_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QByteArray>("html");
+    const QByteArray cells = tableOfCellsHtml(100, 200);
+    const QByteArray nested = QByteArray("<div>").repeated(5000) + "x" + QByteArray("</div>").repeated(5000);
+    for (const char *way : {"paste", "drop"}) {
+        QTest::addRow("20,000 table cells, %s", way) << way << cells;
+        QTest::addRow("elements 5,000 deep, %s", way) << way << nested;
+    }
+    QTest::newRow("600,000 paragraphs, paste") << "paste" << QByteArray("<p>x").repeated(600000);
+}
+
+void TestUnicodeKaEditor::refusedRichTextSaysWhy()
+{
+    QFETCH(QString, way);
+    QFETCH(QByteArray, html);
+
+    Editor e;
+    e.setTextAt(QStringLiteral("kept"), 4);
+    ModalAnswerer answerer;
+    answerer.expectMessageBox(QString(), QString(), QMessageBox::Ok);
+    pasteOrDrop(&e.editor, way, QStringLiteral("text/html"), html);
+    QVERIFY2(answerer.waitDone(), qPrintable(answerer.failure()));
+    const QString told = answerer.seen().value(0);
+    QVERIFY2(told.contains(QLatin1String("not inserted")) && told.contains(QLatin1String("a document may have")),
+             qPrintable(told));
+    QCOMPARE(e.text(), QStringLiteral("kept"));
+    QVERIFY(!e.editor.document()->isUndoAvailable());
+}
+
+void TestUnicodeKaEditor::longPasteGoesInPieces_data()
+{
+    QTest::addColumn<QString>("before");   // the document, as HTML
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("lineEnd");
+
+    QTest::newRow("into an empty document") << "" << 0 << 0 << "\n";
+    QTest::newRow("over a selection in bold text") << "<p>a <b>bold words</b> b</p>" << 4 << 8 << "\n";
+    QTest::newRow("at the start of a centred paragraph") << "<p align=\"center\"><i>centred</i></p>" << 0 << 0
+                                                         << "\n";
+    QTest::newRow("at the end of a list item") << "<ul><li>item</li></ul><p>after</p>" << 4 << 4 << "\n";
+    QTest::newRow("lines ending in CR LF") << "<p>text</p>" << 2 << 2 << "\r\n";
+}
+
+// A long text pasted goes in a piece at a time, the event loop turning in
+// between and a key typed meanwhile waiting for it: no more paragraphs than
+// a piece's between two turns (500,000 lines pasted held the window 1.7 s).
+// The document is what Qt makes of the whole text put in at once, in the
+// formats at the cursor, and one undo takes it back.
+void TestUnicodeKaEditor::longPasteGoesInPieces()
+{
+    QFETCH(QString, before);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, lineEnd);
+
+    QStringList lines;
+    for (int i = 0; i < 35000; ++i)
+        lines << QStringLiteral("\u0C95\u0CA8\u0CCD\u0CA8\u0CA1 %1").arg(i);
+    const QString text = lines.join(lineEnd);
+    QVERIFY(PlainTextInsertion::takesPieces(text));
+
+    Editor e(9);
+    e.editor.setHtml(before);
+    e.setCursor(anchor, position);
+    Editor whole(9);
+    whole.editor.setHtml(before);
+    whole.setCursor(anchor, position);
+    QTextCursor cursor = whole.editor.textCursor();
+    QString reason;
+    cursor.insertFragment(QTextDocumentFragment::fromPlainText(
+            TextAdmission(cursor, UnicodeKaEditor::maxDocumentHeight()).admitText(text, &reason)));
+    QVERIFY(reason.isEmpty());
+
+    QTextDocument *doc = e.editor.document();
+    QVector<int> counts{doc->blockCount()};
+    QTimer turns;
+    turns.setInterval(0);
+    QWindow *window = e.editor.window()->windowHandle();
+    connect(&turns, &QTimer::timeout, &e.editor, [&counts, doc, window] {
+        if (counts.size() == 1) {
+            QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier,
+                                                   QStringLiteral("x"));
+            QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier,
+                                                   QStringLiteral("x"));
+        }
+        counts << doc->blockCount();
+    });
+    turns.start();
+    auto *mime = new QMimeData;
+    mime->setText(text);
+    QApplication::clipboard()->setMimeData(mime);
+    e.editor.paste();
+    turns.stop();
+    counts << doc->blockCount();
+    int longest = 0;
+    for (int i = 1; i < counts.size(); ++i)
+        longest = qMax(longest, counts.at(i) - counts.at(i - 1));
+    QVERIFY2(longest <= PlainTextInsertion::PieceParagraphs,
+             qPrintable(QStringLiteral("%1 paragraphs between two turns").arg(longest)));
+    QCOMPARE(doc->toHtml(), whole.editor.document()->toHtml());
+    QCOMPARE(e.editor.textCursor().position(), whole.editor.textCursor().position());
+    e.editor.undo();
+    whole.editor.setHtml(before);
+    QCOMPARE(e.text(), whole.text());
+
+    // The key was real, and comes now.
+    QTRY_VERIFY(e.text().count(QLatin1Char('x')) > whole.text().count(QLatin1Char('x')));
 }
 
 // Keys that would make their paragraph too long, or a paragraph too many,

@@ -24,7 +24,8 @@
 namespace {
 
 // More characters than this changed at once are laid out a slice at a
-// time: about a tenth of a second of Indic text.
+// time: about a tenth of a second of Indic text. (So are more paragraphs
+// put in than a step of the layout lays out, stepBlocks.)
 constexpr int largeChange = 100000;
 // A change of formats over no more paragraphs than this (those in view) is
 // laid out at once however long they are.
@@ -45,6 +46,12 @@ int pastOvershoot(int position)
 // Where a paragraph laid out ahead of the layout in progress is placed
 // when not where it was: below any text the layout may draw.
 constexpr qreal aheadTop = DocumentLimits::FixedPointHeight;
+
+// After a change Qt's layout in progress goes on this many characters past
+// where it had got, to its next mark, and stops there; it sets a mark every
+// so many pixels down.
+constexpr int stepAfterChange = 1000;
+constexpr int markSpacing = 2000;
 
 // A step of Qt's layout in progress lays out some 2000 pixels: this many
 // paragraphs, a line each at least, take more.
@@ -190,16 +197,33 @@ void InPlaceLayout::documentChanged(int from, int oldLength, int length)
     if (inProgress()) {
         // Qt's layout in progress would walk on from the change over the
         // paragraphs it has not reached yet, take them for empty and call
-        // itself done, the rest of the document never laid out: all after
-        // the change is laid out anew, as far as Qt has got and on from
-        // there as before.
+        // itself done, the rest of the document never laid out. With enough
+        // of them laid out ahead its walk gets to its next mark among them
+        // and stops there: the change costs a walk over what Qt has laid
+        // out, which it moves into place. Where they cannot be laid out
+        // here, all after the change is laid out anew, as far as Qt has got
+        // and on from there as before (a key at the top of 10 MB half laid
+        // out took a second).
         ++m_counts.handedToQt;
         m_paragraphStart = -1;
-        const int rest = document()->characterCount() - (from + length);
-        passToQt(from, oldLength + rest, length + rest);
-    } else if (qMax(oldLength, length) > largeChange && paragraphs > 1 && document()->pageSize().width() > 0) {
+        const Bridge bridge = layOutBridge(from, oldLength, length);
+        if (bridge.holds) {
+            m_counts.laidOutAgain += bridge.changed;
+            passToQt(from, oldLength, length);
+            dropUnwalked(bridge);
+        } else {
+            m_counts.laidOutAgain += bridge.changed + bridge.after;
+            const int rest = document()->characterCount() - (from + length);
+            passToQt(from, oldLength + rest, length + rest);
+        }
+    } else if ((qMax(oldLength, length) > largeChange || (length > oldLength && paragraphs > stepBlocks))
+               && paragraphs > 1 && document()->pageSize().width() > 0) {
         // From the top: Qt lays out the first lines now, and the rest on
-        // its timer.
+        // its timer. More paragraphs put in than a step of the layout lays
+        // out, short as they may be, are no smaller a change: laid out at
+        // once, each piece of a long text pasted a piece at a time held the
+        // window, and one of 10,000 short lines some 8 million pixels down
+        // never came to an end.
         ++m_counts.handedToQt;
         m_paragraphStart = -1;
         passToQt(0, 0, document()->characterCount());
@@ -395,6 +419,102 @@ bool InPlaceLayout::layOutAhead(const QTextBlock &block, qreal top)
     }
     ++m_counts.laidOutAhead;
     return true;
+}
+
+// Qt's walk after a change, while its layout is in progress, moves every
+// paragraph it has laid out into place and goes on until it sets a mark
+// (every 2000 pixels) a step past where it had got. The paragraphs after
+// that it lays out here, as Qt would, placed below all that is drawn, down
+// to where the walk certainly sets such a mark: the first 2000 pixels of
+// them past the step. Where it had got moved by what the change put in:
+// more than a step put in would have Qt stop before it, and the change goes
+// to Qt as before. So does one followed by paragraphs this reckoning does
+// not lay out.
+InPlaceLayout::Bridge InPlaceLayout::layOutBridge(int from, int oldLength, int length)
+{
+    QTextDocument *doc = document();
+    Bridge bridge;
+    QTextBlock last = doc->findBlock(from + length);
+    if (!last.isValid())
+        last = doc->lastBlock();
+    for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() > 0)
+            ++bridge.changed;
+        if (block == last)
+            break;
+    }
+    QTextBlock block = last.next();
+    while (block.isValid() && (!block.isVisible() || block.layout()->lineCount() > 0)) {
+        if (block.isVisible())
+            ++bridge.after;
+        block = block.next();
+    }
+    if (length - oldLength > stepAfterChange)
+        return bridge;
+    const int past = block.position() + stepAfterChange + qMax(0, oldLength - length);
+
+    const Column text = column();
+    const QPaintDevice *device = paintDevice();
+    const qreal dpiScale = device ? qreal(device->logicalDpiY()) / qreal(qt_defaultDpi()) : 1;
+    const qreal scaling = device && device->logicalDpiY() != qt_defaultDpi() ? dpiScale : 1;
+    bool counting = false;
+    QFixed walked;
+    for (; block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
+        if (counting && walked > markSpacing)
+            break;
+        // A margin below zero would have Qt's walk go up.
+        const qreal above = qMax(block.blockFormat().topMargin(), block.previous().blockFormat().bottomMargin());
+        QFixed height;
+        if (above < 0 || !layOutForBridge(block, text, scaling, &bridge, &height)) {
+            dropUnwalked(bridge);
+            bridge.laidOut.clear();
+            return bridge;
+        }
+        if (block.position() > past)
+            counting = true;
+        if (counting)
+            walked += QFixed::fromReal(above * dpiScale) + height;
+    }
+    bridge.holds = true;
+    return bridge;
+}
+
+// How tall the paragraph is in the flow of the page, laid out here where it
+// is not yet; false where it is not one this reckoning lays out, or has a
+// place of its own (beside a table).
+bool InPlaceLayout::layOutForBridge(const QTextBlock &block, const Column &text, qreal scaling, Bridge *bridge,
+                                    QFixed *height)
+{
+    const QTextDocument *doc = document();
+    const QTextFrame *root = doc->rootFrame();
+    const QTextBlock next = block.next();
+    if (doc->frameAt(block.previous().position()) != root || (next.isValid() && doc->frameAt(next.position()) != root))
+        return false;
+    QTextLayout *layout = block.layout();
+    if (layout->lineCount() > 0) {
+        *height = laidOutEnd(block, scaling) - QFixed::fromReal(layout->position().y());
+        return true;
+    }
+    if (!laysOutAlone(block))
+        return false;
+    bridge->laidOut.append({block, layout->position()});
+    layout->setPosition(QPointF(text.left.toReal(), aheadTop));
+    const Lines lines = layOutLines(block, text);
+    *height = lines.height;
+    return !lines.widens;
+}
+
+void InPlaceLayout::dropUnwalked(const Bridge &bridge)
+{
+    for (const auto &laidOut : bridge.laidOut) {
+        QTextLayout *layout = laidOut.first.layout();
+        if (layout->position().y() != aheadTop)
+            continue;
+        QTextBlock(laidOut.first).clearLayout();
+        layout->setPosition(laidOut.second);
+    }
 }
 
 // A change the layout in progress has not reached: the lines of its

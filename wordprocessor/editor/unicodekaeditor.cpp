@@ -4,6 +4,7 @@
 #include "editor/editordocument.h"
 #include "editor/editorowner.h"
 #include "editor/highlighter.h"
+#include "editor/plaintextinsertion.h"
 #include "private/completerkeys_p.h"
 #include "private/inplacelayout_p.h"
 #include "private/layoutheightguard_p.h"
@@ -1040,17 +1041,44 @@ void UnicodeKaEditor::insertFromMimeData(const QMimeData *source)
             insertPasted(std::move(pasted), admission, markup.cutReason());
             return;
         }
-        if (!source->hasText())
+        // Markup too large to import comes in as the text that comes with
+        // it; without any, nothing comes in, and the user is told why.
+        if (!source->hasText()) {
+            tellNotAdmitted(tr("The text was not inserted."),
+                            tr("It has more paragraphs, lines, table cells or nested elements than a document "
+                               "may have, and comes without plain text."));
             return;
+        }
     } else if (!source->hasText()) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
     QString reason;
-    QMimeData admitted;
-    admitted.setText(admission.admitText(source->text(), &reason));
-    QTextEdit::insertFromMimeData(&admitted);
+    const QString text = admission.admitText(source->text(), &reason);
+    // A long text goes in a piece at a time while the window repaints (a
+    // drop goes in at once: Qt's text edit has a drop's edit open around
+    // it).
+    if (!m_dropping && !isReadOnly() && PlainTextInsertion::takesPieces(text)) {
+        const QPointer<UnicodeKaEditor> self(this);
+        QTextCursor cursor = textCursor();
+        PlainTextInsertion::insert(cursor, text);
+        if (!self || cursor.isNull())
+            return;
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    } else {
+        QMimeData admitted;
+        admitted.setText(text);
+        QTextEdit::insertFromMimeData(&admitted);
+    }
     tellNotAdmitted(tr("Not all of the text was inserted."), reason);
+}
+
+void UnicodeKaEditor::dropEvent(QDropEvent *e)
+{
+    m_dropping = true;
+    QTextEdit::dropEvent(e);
+    m_dropping = false;
 }
 
 // `importReason`: what the import itself left out, told when the document

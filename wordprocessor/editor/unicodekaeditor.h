@@ -201,6 +201,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *e) override;
 
     void handleCompleterKey();
 
@@ -255,6 +256,8 @@ private:
     std::unique_ptr<ResourceDocument> m_resources;
     bool m_internalEdit = false;
     bool m_tellingNotAdmitted = false;
+    // Whether what comes in is dropped.
+    bool m_dropping = false;
     QString m_encodingName;
     QPointer<QCompleter> m_completer;
     QString m_fileName;

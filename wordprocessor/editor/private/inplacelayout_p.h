@@ -1,8 +1,12 @@
 #ifndef YAVO_INPLACELAYOUT_P_H
 #define YAVO_INPLACELAYOUT_P_H
 
+#include <QPair>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QTextBlock>
+#include <QVector>
 #include <private/qfixed_p.h>
 #include <private/qtextdocumentlayout_p.h>
 
@@ -28,13 +32,14 @@
 // them up to date, with one walk for a whole run of keys.
 //
 // A change too big to lay out at once (a whole document formatted, undone
-// or replaced) is laid out anew from the top, a slice at a time between
-// the events: Qt's own slices grow to many screens. Until a part is laid
-// out it is not drawn, and a paragraph not reached yet is taken to be where
-// it was (the selection shown, the text cursor kept in view), or below all
-// that is drawn: laying out all the text above it first would hold up the
-// window. A text cursor moves by a paragraph's lines: those of a paragraph
-// a view asks for are laid out on their own, as Qt will lay them out.
+// or replaced, thousands of lines pasted) is laid out anew from the top, a
+// slice at a time between the events: Qt's own slices grow to many
+// screens. Until a part is laid out it is not drawn, and a paragraph not
+// reached yet is taken to be where it was (the selection shown, the text
+// cursor kept in view), or below all that is drawn: laying out all the text
+// above it first would hold up the window. A text cursor moves by a
+// paragraph's lines: those of a paragraph a view asks for are laid out on
+// their own, as Qt will lay them out.
 //
 // Before it lays out paragraphs not laid out yet, on its own or because a
 // view asks where something is, it tells so with aboutToLayOut(): the spell
@@ -87,6 +92,9 @@ public:
         int steps = 0;          // steps of the layout in progress
         int leftToLayOut = 0;   // changes the layout in progress had not reached
         int laidOutAhead = 0;   // paragraphs laid out on their own ahead of it
+        // Paragraphs laid out already that changes while the layout was in
+        // progress had Qt lay out again.
+        int laidOutAgain = 0;
     };
     Counts counts() const;
 
@@ -126,6 +134,22 @@ private:
     Lines layOutLines(const QTextBlock &block, const Column &column) const;
     bool laysOutAlone(const QTextBlock &block) const;
     bool layOutAhead(const QTextBlock &block, qreal top);
+    // Paragraphs laid out past where the layout in progress has got, for
+    // Qt's walk after a change to stop among; those it did not get to are
+    // dropped again.
+    struct Bridge
+    {
+        bool holds = false;
+        // Paragraphs laid out already that the change reaches, and those
+        // after it, down to where the layout has got.
+        int changed = 0;
+        int after = 0;
+        // The paragraphs laid out for it, and where each stood before.
+        QVector<QPair<QTextBlock, QPointF>> laidOut;
+    };
+    Bridge layOutBridge(int from, int oldLength, int length);
+    bool layOutForBridge(const QTextBlock &block, const Column &text, qreal scaling, Bridge *bridge, QFixed *height);
+    void dropUnwalked(const Bridge &bridge);
     void leaveToLayout(int from, int length);
     bool drawsWithinParagraph(const QRectF &clip) const;
     void drawFarText(QPainter *painter, const PaintContext &context) const;
