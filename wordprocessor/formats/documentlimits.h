@@ -230,6 +230,12 @@ constexpr int HtmlPieceParagraphs = 2048;
 constexpr int HtmlPieceStyleUnit = 4096;
 constexpr int MinHtmlPieceSize = 512;
 constexpr int MinHtmlPieceParagraphs = 16;
+// Plain text pasted or dropped into the editor goes in a piece at a time,
+// with a turn of the window between pieces (PlainTextInsertion): a piece
+// of so many paragraphs or characters, whichever comes first, which Qt
+// puts in within a few hundredths of a second.
+constexpr int PlainTextPieceParagraphs = 10000;
+constexpr int PlainTextPieceCharacters = 1 << 20;
 
 // A writer that walks a document (ParagraphPacer) counts its cost in
 // characters, every paragraph costing this many beside its own: short
