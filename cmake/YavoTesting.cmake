@@ -1,3 +1,14 @@
+# Every bound a test has on the clock is scaled by YAVO_TEST_TIMEOUT_SCALE:
+# an instrumented build runs its programs several times slower, and its
+# tests must fail for a fault, not for the sanitizer's own cost.
+set(YAVO_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor for every test's time-out")
+
+# yavo_test_timeout(SECONDS test...)
+function(yavo_test_timeout seconds)
+    math(EXPR scaled "${seconds} * ${YAVO_TEST_TIMEOUT_SCALE}")
+    set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
+endfunction()
+
 # yavo_add_test(NAME SOURCES file... [LIBS target...])
 #
 # One QtTest program, registered with CTest. Every test runs headless and
@@ -10,8 +21,8 @@ function(yavo_add_test name)
     target_link_libraries(${name} PRIVATE yavo_testsupport Qt5::Test ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
+    yavo_test_timeout(300 ${name})
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;IBUS_ADDRESS=")
 endfunction()
 

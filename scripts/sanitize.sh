@@ -24,9 +24,14 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export QT_XCB_GL_INTEGRATION=none
 build="$root/build-asan"
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+# Instrumented programs run several times slower, so every test's bound on
+# the clock, and QtTest's on each test function, is four times what it is in
+# the plain build.
+export QTEST_FUNCTION_TIMEOUT=1200000
 yavo_configure_and_build "$root" "$build" \
     -DCMAKE_BUILD_TYPE=Debug \
     -DYAVO_BUILD_BENCHMARKS=OFF \
+    -DYAVO_TEST_TIMEOUT_SCALE=4 \
     -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \

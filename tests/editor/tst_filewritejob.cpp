@@ -156,18 +156,18 @@ void TestFileWriteJob::windowClosedWhileItsProgressShows()
 void TestFileWriteJob::failureLeavesTheOldFile_data()
 {
     QTest::addColumn<bool>("readingFails");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("made");
     QTest::addColumn<bool>("flushed");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a reading that stops") << true << false << true << QStringLiteral("document closed");
-    QTest::newRow("bytes that would not open again") << false << true << true << QStringLiteral("would not open again");
-    QTest::newRow("a disk that does not take them") << false << false << false << QStringLiteral("disk full");
+    QTest::newRow("a reading that stops") << true << true << true << QStringLiteral("document closed");
+    QTest::newRow("bytes that would not open again") << false << false << true << QStringLiteral("would not open again");
+    QTest::newRow("a disk that does not take them") << false << true << false << QStringLiteral("disk full");
 }
 
 void TestFileWriteJob::failureLeavesTheOldFile()
 {
     QFETCH(bool, readingFails);
-    QFETCH(bool, refused);
+    QFETCH(bool, made);
     QFETCH(bool, flushed);
     QFETCH(QString, reason);
     QTemporaryDir dir;
@@ -177,13 +177,17 @@ void TestFileWriteJob::failureLeavesTheOldFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old text");
     }
-    FileWriteJob job(path, given(QByteArray(2 * 1024 * 1024, 'n')));
+    FileWriteJob job(path, [made, reason](QByteArray *out, QString *error) {
+        *out = QByteArray(2 * 1024 * 1024, 'n');
+        if (!made)
+            *error = reason;
+        return made;
+    });
     job.setReading([readingFails, reason](const ParagraphPacer::Turn &turn, QString *error) {
         if (!turn(1, 2) || readingFails)
             *error = reason;
         return error->isEmpty();
     });
-    job.setCheck([refused, reason](const QByteArray &) { return refused ? reason : QString(); });
     job.setFlush([flushed, reason](QFileDevice &, QString *error) {
         if (!flushed)
             *error = reason;

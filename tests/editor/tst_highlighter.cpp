@@ -844,7 +844,11 @@ void TestHighlighter::farTextIsCheckedBeforeTheViewShowsIt()
     QVERIFY(!read->begin().layout()->formats().isEmpty());
     QVERIFY(last.layout()->formats().isEmpty());
 
+    // Only a scroll is sure to paint: a view left where it is is painted
+    // or not as whatever else is pending decides.
     const auto scrollAndLook = [&](int value) {
+        if (scrollBar->value() == value)
+            return QStringList{QStringLiteral("the view is there already")};
         PaintWatcher watcher(&editor);
         scrollBar->setValue(value);
         for (int wait = 0; wait < 500 && watcher.paints == 0; ++wait)
@@ -855,8 +859,8 @@ void TestHighlighter::farTextIsCheckedBeforeTheViewShowsIt()
         QCOMPARE(scrollAndLook(scrollBar->maximum()), QStringList());
         editor.setSpellCheckAsYouType(false);
         QVERIFY(settle());
-        QCOMPARE(scrollAndLook(0), QStringList());
         QCOMPARE(scrollAndLook(scrollBar->maximum() / 2), QStringList());
+        QCOMPARE(scrollAndLook(0), QStringList());
         editor.setSpellCheckAsYouType(true);
         QVERIFY(settle());
     } else if (how == QLatin1String("replace")) {

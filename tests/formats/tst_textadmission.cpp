@@ -164,7 +164,9 @@ void TestTextAdmission::importedDocumentIsCutBeforeItsFirstExcess()
     QTextCursor end(&target);
     end.movePosition(QTextCursor::End);
     QVERIFY(!TextAdmission(end, DocumentCapacity::MaxHeight).admitDocument(&incoming, &reason));
-    QVERIFY2(reason.contains(QLatin1String("paragraph of")), qPrintable(reason));
+    // The user is told the paragraph's length and the most there may be.
+    QCOMPARE(reason, QStringLiteral("It has a paragraph of %1 characters; the editor shows paragraphs of at most %2.")
+                             .arg(QLocale().toString(Longest + 1), QLocale().toString(Longest)));
     QCOMPARE(incoming.toPlainText(), QStringLiteral("abc\nd"));
 
     // The first paragraph joins what stands before the cursor.

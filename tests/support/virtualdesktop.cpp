@@ -213,8 +213,30 @@ bool VirtualDesktop::move(const QString &window, int x, int y)
 
 bool VirtualDesktop::click(const QString &window, int x, int y)
 {
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("--sync"),
-                    QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+    if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("--sync"),
+                  QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")}))
+        return false;
+    // The window manager brings the clicked window forward in its own time,
+    // and a user types into it once it is there.
+    if (!m_windowManager)
+        return true;
+    const QDeadlineTimer deadline(10000);
+    while (activeWindow() != window) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QString VirtualDesktop::activeWindow()
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
 }
 
 bool VirtualDesktop::xdotool(const QStringList &arguments)

@@ -58,8 +58,12 @@ public:
     // Puts the window's top left corner at the point of the screen.
     bool move(const QString &window, int x, int y);
     // Clicks the left mouse button at the point of the window, as a user
-    // does who turns to that window.
+    // does who turns to that window; under a window manager, returns once
+    // the window is the active one (false if it does not become so).
     bool click(const QString &window, int x, int y);
+    // The X window the window manager holds active, in decimal; empty
+    // without a window manager.
+    QString activeWindow();
 
 private:
     bool startServer();

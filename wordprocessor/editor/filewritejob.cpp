@@ -27,12 +27,8 @@ constexpr int progressSteps = 100;
 FileWriteJob::FileWriteJob(const QString &path, const Bytes &bytes)
     : m_path(path)
     , m_bytes(bytes)
+    , m_flush([](QFileDevice &file, QString *error) { return Platform::flushFileBuffers(file, error); })
 {
-}
-
-void FileWriteJob::setCheck(const Check &check)
-{
-    m_check = check;
 }
 
 void FileWriteJob::setFlush(const Flush &flush)
@@ -119,11 +115,6 @@ bool FileWriteJob::write(QString *error)
     QByteArray bytes;
     if (!m_bytes(&bytes, error))
         return false;
-    if (m_check) {
-        *error = m_check(bytes);
-        if (!error->isEmpty())
-            return false;
-    }
     m_size = bytes.size();
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -146,7 +137,7 @@ bool FileWriteJob::write(QString *error)
         done += put;
         m_written = done;
     }
-    if (m_flush && !m_flush(file, error)) {
+    if (!m_flush(file, error)) {
         if (error->isEmpty())
             *error = file.errorString();
         file.cancelWriting();

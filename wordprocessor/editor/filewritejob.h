@@ -31,9 +31,6 @@ class FileWriteJob
 public:
     // Makes the file's bytes; false with the cause in *error.
     using Bytes = std::function<bool(QByteArray *bytes, QString *error)>;
-    // Why the bytes must not be written (the file would not open again),
-    // or an empty text.
-    using Check = std::function<QString(const QByteArray &)>;
     // Puts what was written on the disk; false with the cause in *error.
     using Flush = std::function<bool(QFileDevice &, QString *)>;
 
@@ -45,8 +42,7 @@ public:
     FileWriteJob(const QString &path, const Bytes &bytes);
 
     void setReading(const Reading &reading);
-
-    void setCheck(const Check &check);
+    // In place of the platform's flush (Platform::flushFileBuffers).
     void setFlush(const Flush &flush);
 
     // Writes the file; a progress dialog over parent shows how far once the
@@ -60,7 +56,6 @@ private:
 
     const QString m_path;
     const Bytes m_bytes;
-    Check m_check;
     Flush m_flush;
     Reading m_reading;
     // How far the reading is, in progress steps.

@@ -41,8 +41,9 @@ class yvQuickBytesToolBar;
 //
 // Besides the typing, the editor offers word completion from the shared
 // completer, spelling aids and its own context menu, character and
-// paragraph formatting, lists, tables, images and links, and it saves its
-// document in the format its file name's suffix asks for.
+// paragraph formatting, lists, tables, images and links, and it has its
+// document saved (DocumentSaver) in the format its file name's suffix asks
+// for.
 class UnicodeKaEditor : public QTextEdit
 {
     Q_OBJECT
@@ -234,7 +235,6 @@ private:
     void insertTableLines(bool rows, int offset);
     void removeSelectedTableLines(bool rows);
     void resizeImage(int width, int height);
-    bool writeDocument(QString *error);
     // Tells the user, once the event that brought it is over, what of an
     // edit the document could not take in, and why; nothing when `reason`
     // is empty.
