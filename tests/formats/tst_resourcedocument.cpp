@@ -2,6 +2,7 @@
 #include "testimages.h"
 #include "testmain.h"
 
+#include "formats/documentlimits.h"
 #include "formats/htmlmarkup.h"
 #include "formats/resourcedocument.h"
 
@@ -37,6 +38,7 @@ private slots:
     void resourcesWithinBudgets_data();
     void resourcesWithinBudgets();
     void importedPiecesShareTheDocumentsBudget();
+    void styleSheetsWithinTheirBudget();
 };
 void TestResourceDocument::resourcesWithinBudgets_data()
 {
@@ -144,6 +146,27 @@ void TestResourceDocument::importedPiecesShareTheDocumentsBudget()
     QCOMPARE(document.blockCount(), 5000);
     QCOMPARE(document.bytesTaken(), qint64(20));
     QCOMPARE(document.lastBlock().charFormat().foreground().color(), QColor(Qt::green));
+}
+
+// Qt matches every rule of a style sheet against every element it imports:
+// the style sheets the HTML names have a budget as large as those in its
+// markup, all of them together, each kept up to its last rule that fits.
+void TestResourceDocument::styleSheetsWithinTheirBudget()
+{
+    const QByteArray rule("p { color: #00ff00 }\n");
+    const int fitting = DocumentLimits::MaxStyleSheetSize / rule.size();
+    QTemporaryDir dir;
+    for (const char *name : {"first.css", "second.css"}) {
+        QFile sheet(dir.filePath(name));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write(rule.repeated(fitting + 10));
+    }
+    ResourceDocument document;
+    document.setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(dir.filePath("page.html")).toString());
+    const int style = QTextDocument::StyleSheetResource;
+    QCOMPARE(document.resource(style, QUrl("first.css")).toString(),
+             QString::fromLatin1(rule.repeated(fitting).chopped(1)));
+    QCOMPARE(document.resource(style, QUrl("second.css")).toString(), QString());
 }
 
 YAVO_TEST_MAIN(TestResourceDocument)

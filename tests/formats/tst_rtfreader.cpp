@@ -227,6 +227,10 @@ void TestRtfReader::blockFormats_data()
     QTest::newRow("li360 rounds away from zero") << QByteArray("\\li360") << left << 1 << aut << 0;
     QTest::newRow("li-360") << QByteArray("\\li-360") << left << -1 << aut << 0;
     QTest::newRow("li1000") << QByteArray("\\li1000") << left << 1 << aut << 0;
+    // As deep as the DOCX and ODT readers indent, whatever the file asks.
+    QTest::newRow("li of 64 steps") << QByteArray("\\li46080") << left << 64 << aut << 0;
+    QTest::newRow("li largest int") << QByteArray("\\li2147483647") << left << 64 << aut << 0;
+    QTest::newRow("li smallest int") << QByteArray("\\li-2147483648") << left << -64 << aut << 0;
     QTest::newRow("rtlpar") << QByteArray("\\rtlpar") << int(Qt::AlignLeft | Qt::AlignAbsolute) << 0 << rtl << 0;
     QTest::newRow("rtlpar keeps centre") << QByteArray("\\qc\\rtlpar") << int(Qt::AlignHCenter) << 0 << rtl << 0;
     QTest::newRow("ltrpar") << QByteArray("\\rtlpar\\ltrpar") << int(Qt::AlignLeft | Qt::AlignAbsolute) << 0 << ltr << 0;

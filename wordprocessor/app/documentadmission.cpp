@@ -3,6 +3,7 @@
 #include "editor/unicodekaeditor.h"
 #include "formats/combiningruns.h"
 #include "formats/documentfile.h"
+#include "formats/documentlimits.h"
 #include "formats/docxreader.h"
 #include "formats/textadmission.h"
 #include "platform/regularfile.h"
@@ -55,7 +56,7 @@ bool DocumentAdmission::admit(QFile *file, QWidget *parent)
         refuse(file->fileName(), refusal, parent);
         return false;
     }
-    if (readingOf(file->fileName()) == AsDocument || file->size() <= DocumentFile::LargeTextSize)
+    if (readingOf(file->fileName()) == AsDocument || file->size() <= DocumentLimits::LargeTextSize)
         return true;
     const auto answer = QMessageBox::question(
             parent, QGuiApplication::applicationDisplayName(),

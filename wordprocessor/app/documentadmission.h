@@ -1,8 +1,6 @@
 #ifndef YAVO_DOCUMENTADMISSION_H
 #define YAVO_DOCUMENTADMISSION_H
 
-#include "formats/documentcapacity.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -21,8 +19,6 @@ class DocumentAdmission
 
 public:
     DocumentAdmission() = delete;
-
-    static constexpr int MaxParagraphLength = DocumentCapacity::MaxParagraphLength;
 
     // How the word processor reads a file, by its name's suffix.
     enum Reading { AsDocument, AsHtml, AsText };

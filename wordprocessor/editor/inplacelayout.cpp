@@ -1,5 +1,6 @@
 #include "private/inplacelayout_p.h"
 
+#include "formats/documentlimits.h"
 #include "formats/qtprivateguard.h"
 
 #include <QElapsedTimer>
@@ -44,7 +45,7 @@ int pastOvershoot(int position)
 
 // Where a paragraph laid out ahead of the layout in progress is placed
 // when not where it was: below any text the layout may draw.
-constexpr qreal aheadTop = INT_MAX / 64;
+constexpr qreal aheadTop = DocumentLimits::FixedPointHeight;
 
 // After a change Qt's layout in progress goes on this many characters past
 // where it had got, to its next mark, and stops there; it sets a mark every
@@ -582,7 +583,7 @@ bool InPlaceLayout::layOutToward(const QTextBlock &block)
         const int from = firstNotLaidOut();
         if (from > block.position())
             break;
-        if (dynamicDocumentSize().height() >= safeHeight)
+        if (dynamicDocumentSize().height() >= DocumentLimits::InPlaceSafeHeight)
             return false;
         layOutStep(from);
     }

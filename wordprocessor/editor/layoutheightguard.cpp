@@ -2,7 +2,7 @@
 
 #include "private/inplacelayout_p.h"
 
-#include "formats/documentcapacity.h"
+#include "formats/documentlimits.h"
 
 #include <QScrollBar>
 #include <QTextDocument>
@@ -14,26 +14,8 @@
 
 namespace {
 
-// The height Qt's layout takes for a page without end.
-constexpr qreal endlessPageLimit = INT_MAX / 256;
-
-// What is shown of a document is no taller at any width than the layout
-// lays out safely (wider lines bring it down), and its tall steps stay
-// above the end of Qt's page.
-static_assert(DocumentCapacity::MaxHeight < InPlaceLayout::safeHeight,
-              "a document the word processor shows whole must fit the editor's layout");
-static_assert(DocumentCapacity::MaxTallStepHeight < endlessPageLimit,
-              "a tall step of a document shown whole must lie on Qt's page");
-// Qt's own layout gets lines wider once the text would reach this share of
-// the height it holds, leaving room for what it lays out before the next
-// look: one of its steps lays out up to some hundred thousand characters,
-// a million pixels in a narrow window.
-constexpr qreal qtShare = 0.6;
-// A document Qt's own layout shows whole lies on its page, below where its
-// lines would be made wider to no purpose.
-static_assert(DocumentCapacity::MaxHeightForQtLayout < qtShare * endlessPageLimit,
-              "a document Qt's own layout shows whole must not have its lines widened");
-// Wider lines are to bring it down to this share.
+// Wider lines are to bring a text down to this share of the height its
+// layout holds.
 constexpr qreal aimedShare = 0.4;
 // The text laid out so far tells how tall the whole will be once it is this
 // share of it.
@@ -73,13 +55,15 @@ LayoutHeightGuard::LayoutHeightGuard(QTextEdit *editor)
 qreal LayoutHeightGuard::safeHeight(const QAbstractTextDocumentLayout *layout)
 {
     if (qobject_cast<const InPlaceLayout *>(layout))
-        return InPlaceLayout::safeHeight;
-    return qtShare * endlessPageLimit;
+        return DocumentLimits::InPlaceSafeHeight;
+    return DocumentLimits::QtLayoutSafeHeight;
 }
 
 qreal LayoutHeightGuard::aimedHeight(const QAbstractTextDocumentLayout *layout)
 {
-    return aimedShare * (qobject_cast<const InPlaceLayout *>(layout) ? InPlaceLayout::heightLimit : endlessPageLimit);
+    const qreal held = qobject_cast<const InPlaceLayout *>(layout) ? DocumentLimits::FixedPointHeight
+                                                                   : DocumentLimits::EndlessPageHeight;
+    return aimedShare * held;
 }
 
 int LayoutHeightGuard::widenings() const

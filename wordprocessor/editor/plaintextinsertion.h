@@ -1,6 +1,8 @@
 #ifndef YAVO_PLAINTEXTINSERTION_H
 #define YAVO_PLAINTEXTINSERTION_H
 
+#include "formats/documentlimits.h"
+
 #include <QString>
 
 class QTextCursor;
@@ -17,8 +19,8 @@ class PlainTextInsertion
 public:
     // At most so many paragraphs and characters go in between two turns of
     // the event loop (a piece holds one paragraph at least).
-    static constexpr int PieceParagraphs = 10000;
-    static constexpr int PieceCharacters = 1 << 20;
+    static constexpr int PieceParagraphs = DocumentLimits::PlainTextPieceParagraphs;
+    static constexpr int PieceCharacters = DocumentLimits::PlainTextPieceCharacters;
 
     // Whether the text goes in in more than one piece.
     static bool takesPieces(const QString &text);

@@ -14,7 +14,7 @@
 #include "core/indicchars.h"
 #include "core/keyboardlayouts.h"
 #include "formats/combiningruns.h"
-#include "formats/documentcapacity.h"
+#include "formats/documentlimits.h"
 #include "formats/htmlmarkup.h"
 #include "formats/listdocument.h"
 #include "formats/private/wholefragment_p.h"
@@ -1114,5 +1114,5 @@ void UnicodeKaEditor::tellNotAdmitted(const QString &what, const QString &reason
 
 qreal UnicodeKaEditor::maxDocumentHeight()
 {
-    return InPlaceLayout::inUse() ? DocumentCapacity::MaxHeight : DocumentCapacity::MaxHeightForQtLayout;
+    return InPlaceLayout::inUse() ? DocumentLimits::MaxHeight : DocumentLimits::MaxHeightForQtLayout;
 }

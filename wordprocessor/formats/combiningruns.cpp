@@ -64,7 +64,8 @@ QVector<Stretch> excessIn(const QString &text, int before = 0, int after = 0)
             length = 2;
         }
         if (extends(code)) {
-            const int limit = i >= tail ? qMax(0, CombiningRuns::MaxMarks - after) : CombiningRuns::MaxMarks;
+            const int limit =
+                    i >= tail ? qMax(0, DocumentLimits::MaxCombiningMarks - after) : DocumentLimits::MaxCombiningMarks;
             if (++marks > limit) {
                 if (stretch.from < 0)
                     stretch.from = i;
@@ -183,5 +184,5 @@ int CombiningRuns::cut(QTextDocument *document, int from, int to)
 QString CombiningRuns::cutText(qint64 removed)
 {
     return tr("It has characters followed by more than %1 combining marks; the %2 marks past those were left out.")
-            .arg(QLocale().toString(MaxMarks), QLocale().toString(removed));
+            .arg(QLocale().toString(DocumentLimits::MaxCombiningMarks), QLocale().toString(removed));
 }

@@ -1,18 +1,17 @@
 #ifndef YAVO_COMBININGRUNS_H
 #define YAVO_COMBININGRUNS_H
 
+#include "formats/documentlimits.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 class QTextDocument;
 
-// How many combining marks may follow one character. Qt shapes a character
-// and every mark after it as one cluster, whole, for each position of the
-// caret in it: a line of one letter and 65,000 accents keeps the window
-// busy at every blink of the caret. An Indic syllable carries a handful of
-// marks (vowel sign, nukta, anusvara, a joiner); the bound lies far above,
-// and what a document holds past it is left out, the characters the marks
-// follow all kept. A run of marks counts the joiners among them too.
+// How many combining marks may follow one character (MaxMarks, which
+// documentlimits.h explains): what a document holds past the bound is left
+// out, the characters the marks follow all kept. A run of marks counts the
+// joiners among them too.
 class CombiningRuns
 {
     Q_DECLARE_TR_FUNCTIONS(CombiningRuns)
@@ -20,7 +19,7 @@ class CombiningRuns
 public:
     CombiningRuns() = delete;
 
-    static constexpr int MaxMarks = 32;
+    static constexpr int MaxMarks = DocumentLimits::MaxCombiningMarks;
 
     // Whether the code point extends the cluster before it: a combining
     // mark, or a zero-width joiner or non-joiner.

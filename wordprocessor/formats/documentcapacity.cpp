@@ -1,6 +1,6 @@
 #include "formats/documentcapacity.h"
 
-#include "private/documentlimits_p.h"
+#include "formats/documentlimits.h"
 #include "private/paragraphhold_p.h"
 
 #include <QFontMetricsF>
@@ -367,9 +367,10 @@ int DocumentCapacity::firstExcess(const QTextDocument *incoming, const Surroundi
         const qint64 length = block.length() - 1 + (block.blockNumber() == 0 ? around.before : 0)
                 + (block == last ? around.after : 0)
                 + block.blockFormat().property(ParagraphHold::HeldBackProperty).toLongLong();
-        if (length > MaxParagraphLength) {
-            note(block.blockNumber(), tr("It has a paragraph of %1 characters; the editor shows paragraphs of at most %2.")
-                                              .arg(QLocale().toString(length), QLocale().toString(MaxParagraphLength)));
+        if (length > DocumentLimits::MaxParagraphLength) {
+            note(block.blockNumber(),
+                 tr("It has a paragraph of %1 characters; the editor shows paragraphs of at most %2.")
+                         .arg(QLocale().toString(length), QLocale().toString(DocumentLimits::MaxParagraphLength)));
             break;
         }
     }

@@ -1,6 +1,8 @@
 #ifndef YAVO_DOCUMENTCAPACITY_H
 #define YAVO_DOCUMENTCAPACITY_H
 
+#include "formats/documentlimits.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QTextCharFormat>
@@ -19,31 +21,12 @@ class DocumentCapacity
 public:
     DocumentCapacity() = delete;
 
-    // The editor lays out a paragraph whole, and again at every key typed
-    // into it: some tens of thousands of characters take seconds.
-    static constexpr int MaxParagraphLength = 65536;
-
-    // Qt's text layout places lines in 26.6 fixed point: a text laid out
-    // taller than 33,554,431 pixels never finishes, and the window stays
-    // busy for ever. The editor lays a long text out in wider lines to keep
-    // it lower; a document that is this tall at any width (every paragraph
-    // takes a line, at its own font, with its own spacing) is too tall to
-    // show. The room above it is for what minimumHeight() leaves out.
-    static constexpr qreal MaxHeight = 24000000;
-    // Qt's layout also never finishes, now and then, where one step down
-    // the text taller than about a hundred pixels (a line of very large
-    // text, a tall image, wide spacing above a paragraph) goes past
-    // 8,388,607 pixels, the height it gives a page without end; lines of
-    // text and the usual spacing pass it. A paragraph that takes a step
-    // taller than TallStep lies no further down than MaxTallStepHeight.
-    static constexpr qreal TallStep = 100;
-    static constexpr qreal MaxTallStepHeight = 8000000;
-    // Qt's own layout, where the editor does not use its own, never
-    // finishes a text that goes past that page height with any step at all:
-    // 450,000 short lines stop it. Lines made wider bring a taller text
-    // down from 60% of that height; this stays below, for a text tall at
-    // any width to be left as it is.
-    static constexpr qreal MaxHeightForQtLayout = 4500000;
+    // The bounds it holds a document to (see documentlimits.h).
+    static constexpr int MaxParagraphLength = DocumentLimits::MaxParagraphLength;
+    static constexpr qreal MaxHeight = DocumentLimits::MaxHeight;
+    static constexpr qreal TallStep = DocumentLimits::TallStep;
+    static constexpr qreal MaxTallStepHeight = DocumentLimits::MaxTallStepHeight;
+    static constexpr qreal MaxHeightForQtLayout = DocumentLimits::MaxHeightForQtLayout;
 
     // The number of the first paragraph beyond what a document may hold,
     // -1 when there is none; *reason then says why. An empty paragraph

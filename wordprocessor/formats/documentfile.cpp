@@ -1,6 +1,6 @@
 #include "formats/documentfile.h"
 
-#include "private/documentlimits_p.h"
+#include "formats/documentlimits.h"
 #include "private/unicodetext_p.h"
 
 #include "platform/regularfile.h"
@@ -15,10 +15,6 @@ namespace {
 // The first block of a file, where binary data shows itself.
 constexpr qint64 ProbeSize = 4096;
 constexpr qint64 ScanBlockSize = 1024 * 1024;
-
-// A saved paragraph as HTML: the markup of its block and of its character
-// format, beyond its text.
-constexpr qint64 HtmlBytesPerParagraph = 256;
 
 // Whether a NUL character anywhere in the device's text shows it to be no
 // text. Decodes as the reader does where a byte-order mark gives the codec;
@@ -46,8 +42,8 @@ bool holdsNul(QIODevice *device)
 
 qint64 DocumentFile::maxSize(Content content)
 {
-    return MaxTextSize + MaxByteOrderMarkSize
-        + (content == Html ? DocumentLimits::MaxParagraphs * HtmlBytesPerParagraph : 0);
+    return DocumentLimits::MaxTextSize + MaxByteOrderMarkSize
+        + (content == Html ? DocumentLimits::MaxParagraphs * DocumentLimits::HtmlBytesPerParagraph : 0);
 }
 
 QString DocumentFile::readRefusal(QIODevice *device)

@@ -1,6 +1,8 @@
 #ifndef YAVO_DOCUMENTFILE_H
 #define YAVO_DOCUMENTFILE_H
 
+#include "formats/documentlimits.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -17,15 +19,14 @@ class DocumentFile
 public:
     DocumentFile() = delete;
 
-    // No text larger than this is read: reading it would cost minutes and
-    // gigabytes.
-    static constexpr qint64 MaxTextSize = qint64(64) * 1024 * 1024;
+    // No text larger than this is read (documentlimits.h says why).
+    static constexpr qint64 MaxTextSize = DocumentLimits::MaxTextSize;
     // Every text and HTML file the program writes starts with a byte-order
     // mark, of at most this many bytes.
     static constexpr qint64 MaxByteOrderMarkSize = 4;
     // The word processor asks before it opens a text or HTML file larger
-    // than this: it takes some seconds.
-    static constexpr qint64 LargeTextSize = qint64(8) * 1024 * 1024;
+    // than this.
+    static constexpr qint64 LargeTextSize = DocumentLimits::LargeTextSize;
 
     // Why the open device gives no content to read: reading fails, it reads
     // as empty though its size says otherwise, or it says it is empty and

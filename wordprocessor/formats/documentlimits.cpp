@@ -2,28 +2,7 @@
 
 #include <QCoreApplication>
 
-
 namespace DocumentLimits {
-
-namespace {
-
-constexpr qint64 MegaByte = 1024 * 1024;
-
-// Allowances of a file of no size; each grows by the given amount per byte of
-// the file. Real text compresses to a third or a fifth of its size, word
-// processors' XML to a tenth or a twentieth.
-//
-// A document of repeated lines compresses to almost nothing, so the base
-// allowances are what any file may cost: at least what a text file within
-// the text budget holds (DocumentFile::MaxTextSize, and a paragraph per line
-// up to MaxTextParagraphs), and room for the XML the writers make of that.
-// Otherwise such a text, saved as DOCX or ODT, could not be opened again.
-constexpr qint64 BaseInflatedSize = 128 * MegaByte;
-constexpr qint64 InflatedSizePerByte = 100;
-constexpr qint64 BaseCharacters = 64 * MegaByte;
-constexpr qint64 CharactersPerByte = 64;
-
-} // namespace
 
 QString tooLargeText()
 {

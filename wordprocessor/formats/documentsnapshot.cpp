@@ -1,5 +1,6 @@
 #include "formats/documentsnapshot.h"
 
+#include "formats/documentlimits.h"
 #include "private/documentimage_p.h"
 #include "private/formatwriter_p.h"
 
@@ -16,14 +17,6 @@
 #include <QUrl>
 
 namespace {
-
-// A slice is copied in one go: in characters, each paragraph counting as
-// many beside its own, as the pacer counts.
-constexpr int sliceCost = 32 * 1024;
-constexpr int paragraphCost = 32;
-// Qt's fragment puts a slice into a plain document first, whose list items
-// each cost as much as their list there is long: a slice holds few.
-constexpr int sliceParagraphs = 256;
 
 // Whether a slice may start with the paragraph: a slice starts at the
 // separator before its first paragraph, for Qt's fragment to take that
@@ -149,10 +142,11 @@ std::unique_ptr<DocumentSnapshot> DocumentSnapshot::take(const QTextDocument *so
         // Taken before the turn: unless the document changed, when the
         // walk stops, the paragraphs are where they were after it.
         const QTextBlock next = block.next();
-        cost += block.length() + paragraphCost;
+        cost += block.length() + DocumentLimits::ParagraphCost;
         ++count;
         const bool last = !next.isValid();
-        if (last || ((cost >= sliceCost || count >= sliceParagraphs) && startsSlice(source, next))) {
+        const bool full = cost >= DocumentLimits::SnapshotSlice || count >= DocumentLimits::SnapshotSliceParagraphs;
+        if (last || (full && startsSlice(source, next))) {
             if (!slices.copyTo(first, next, last ? source->characterCount() - 1 : next.position() - 1))
                 return nullptr;
             first = next;

@@ -21,10 +21,6 @@
 
 namespace {
 
-// Characters of a text element gathered before they go in: a text of
-// megabytes comes from the XML reader in slices and goes in as it comes.
-constexpr int TextSlice = 64 * 1024;
-
 // One indentation step (half an inch) in twentieths of a point.
 constexpr double TwipsPerIndent = 720.0;
 
@@ -800,7 +796,7 @@ void DocxReader::readText()
             if (preserve || !m_xml.isWhitespace())
                 text += m_xml.text();
             // A long text goes in as it comes, a surrogate pair whole.
-            if (text.size() >= TextSlice) {
+            if (text.size() >= DocumentLimits::TextSlice) {
                 const int whole = text.size() - (text.at(text.size() - 1).isHighSurrogate() ? 1 : 0);
                 insertRunText(text.left(whole));
                 text.remove(0, whole);

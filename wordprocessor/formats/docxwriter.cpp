@@ -200,9 +200,9 @@ bool DocxWriter::writePackage(QIODevice *device, const QByteArray &documentPart)
     QStringList pictures;
     QSet<QByteArray> extensions;
     QVector<QByteArray> parts;
-    qint64 room = ResourceDocument::MaxDocumentBytes;
+    qint64 room = DocumentLimits::MaxDocumentResourceBytes;
     for (int n = 1; n <= m_pictures.size(); ++n) {
-        const PackedPicture packed = packedPicture(m_pictures.at(n - 1), qMin(ResourceDocument::MaxResourceBytes, room));
+        const PackedPicture packed = packedPicture(m_pictures.at(n - 1), qMin(DocumentLimits::MaxResourceBytes, room));
         if (packed.bytes.isEmpty()) {
             m_errorString = QCoreApplication::translate("DocxWriter", "A picture of the document could not be written.");
             return false;

@@ -1,6 +1,7 @@
 #include "private/htmlmarkruns_p.h"
 
 #include "formats/combiningruns.h"
+#include "formats/documentlimits.h"
 #include "private/htmltags_p.h"
 
 void HtmlMarkRuns::character(uint code, int from, int to, const std::function<void(int, int)> &excess)
@@ -10,7 +11,7 @@ void HtmlMarkRuns::character(uint code, int from, int to, const std::function<vo
         m_marks = 0;
         return;
     }
-    if (++m_marks <= CombiningRuns::MaxMarks)
+    if (++m_marks <= DocumentLimits::MaxCombiningMarks)
         return;
     ++m_removed;
     if (excess)

@@ -1,6 +1,6 @@
 #include "formats/htmlmarkup.h"
 
-#include "formats/documentcapacity.h"
+#include "formats/documentlimits.h"
 #include "formats/listdocument.h"
 #include "formats/qtprivateguard.h"
 #include "formats/storabletext.h"
@@ -27,19 +27,6 @@
 namespace {
 
 using HtmlTags::isOneOf;
-
-// Markup that Qt parses in a few hundredths of a second: so many
-// characters, or so many paragraphs however short (each costs Qt some
-// microseconds: 16,000 paragraphs of one letter took a tenth of a second).
-constexpr int PieceSize = 32768;
-constexpr int PieceParagraphs = 2048;
-// The length of style sheet up to which pieces keep their size, and the
-// least a piece holds however long the style sheet.
-constexpr int StyleUnit = 4096;
-constexpr int MinPieceSize = 512;
-constexpr int MinPieceParagraphs = 16;
-// The lines a saved document's head and style sheet take, at most.
-constexpr qint64 HeadLines = 1024;
 
 // Elements that nest nothing but the empty ones: those whose end tag HTML
 // lets the next element imply (a paragraph, a list item, a cell).
@@ -79,10 +66,6 @@ bool startsParagraph(uint code)
 // A reference (such as "&amp;") is one character of text; one without its
 // semicolon close by is its characters.
 constexpr int LongestReference = 32;
-
-// The tallest line a style may ask for, in its own lines and in pixels.
-constexpr double MaxLineHeightPercent = 1000;
-constexpr double MaxLineHeightPixels = 1000;
 
 // The numeric character reference that starts at `at` (with "&#"): the
 // code point it names, capped above the last one, and where it ends (after
@@ -161,7 +144,8 @@ QString boundedLineHeights(const QString &html)
             continue;
         const bool percent = html.midRef(i, 1) == QLatin1String("%");
         const bool pixels = html.midRef(i, 2).compare(QLatin1String("px"), Qt::CaseInsensitive) == 0;
-        const double limit = percent ? MaxLineHeightPercent : pixels ? MaxLineHeightPixels : MaxLineHeightPercent / 100;
+        const double limit = percent ? DocumentLimits::MaxLineHeightPercent
+                                     : pixels ? DocumentLimits::MaxLineHeightPixels : DocumentLimits::MaxLineHeightLines;
         if (value <= limit)
             continue;
         result += html.midRef(copied, start - copied);
@@ -409,7 +393,7 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
             }
             // Told as soon as it is known, whatever follows: the markup read
             // so far cuts where the whole would.
-            if (++paragraphLength > DocumentCapacity::MaxParagraphLength)
+            if (++paragraphLength > DocumentLimits::MaxParagraphLength)
                 return false;
         }
         return true;
@@ -647,7 +631,7 @@ void HtmlMarkup::scan(const QString &html, const QSet<int> &costlyTables, QSet<i
         if (name == QLatin1String("ol") || name == QLatin1String("ul"))
             lists.append({open.size(), name, html.mid(tagStart, i - tagStart), 0});
         m_depth = qMax(m_depth, open.size());
-        if (m_depth > DocumentLimits::MaxHtmlNesting)
+        if (m_depth > DocumentLimits::MaxElementDepth)
             break;
     }
     noteTableCost();
@@ -680,13 +664,13 @@ int HtmlMarkup::maxTableNesting()
 
 QString HtmlMarkup::refusal() const
 {
-    if (m_depth > DocumentLimits::MaxHtmlNesting)
+    if (m_depth > DocumentLimits::MaxElementDepth)
         return DocumentLimits::tooDeepText();
     // Block elements and lines together may come to twice the paragraphs, as
     // a saved document's own lines do (one line to a paragraph, and a few
     // for the head).
     if (m_paragraphs > DocumentLimits::MaxParagraphs || m_cells > DocumentLimits::MaxTableCells
-        || m_blocks + m_lines > 2 * DocumentLimits::MaxTextParagraphs + HeadLines)
+        || m_blocks + m_lines > 2 * DocumentLimits::MaxTextParagraphs + DocumentLimits::HtmlHeadLines)
         return DocumentLimits::tooLargeText();
     return QString();
 }
@@ -697,18 +681,20 @@ QString HtmlMarkup::cutReason() const
         return QString();
     return tr("It has a paragraph longer than the editor shows: at most %1 characters. The text from there on is "
               "left out.")
-            .arg(QLocale().toString(DocumentCapacity::MaxParagraphLength));
+            .arg(QLocale().toString(DocumentLimits::MaxParagraphLength));
 }
 
 // The starts of the pieces after the first. Each piece holds at least
-// PieceSize characters or PieceParagraphs paragraphs, fewer by as much as
-// the style sheet is longer than StyleUnit, since Qt matches its every rule
-// against every element.
+// HtmlPieceSize characters or HtmlPieceParagraphs paragraphs, fewer by as
+// much as the style sheet is longer than HtmlPieceStyleUnit, since Qt
+// matches its every rule against every element.
 QVector<int> HtmlMarkup::cuts() const
 {
-    const qint64 scale = qMax<qint64>(StyleUnit, m_styleSize);
-    const qint64 pieceSize = qMax<qint64>(MinPieceSize, PieceSize * StyleUnit / scale);
-    const qint64 pieceParagraphs = qMax<qint64>(MinPieceParagraphs, PieceParagraphs * StyleUnit / scale);
+    using namespace DocumentLimits;
+    const qint64 scale = qMax<qint64>(HtmlPieceStyleUnit, m_styleSize);
+    const qint64 pieceSize = qMax<qint64>(MinHtmlPieceSize, HtmlPieceSize * HtmlPieceStyleUnit / scale);
+    const qint64 pieceParagraphs =
+            qMax<qint64>(MinHtmlPieceParagraphs, HtmlPieceParagraphs * HtmlPieceStyleUnit / scale);
     QVector<int> cuts;
     int last = 0;
     int paragraphs = 0;

@@ -1,13 +1,13 @@
 #include "private/htmlparagraphwatch_p.h"
 
-#include "formats/documentcapacity.h"
+#include "formats/documentlimits.h"
 #include "private/htmltags_p.h"
 
 bool HtmlParagraphWatch::sawLongStretch(const QString &html)
 {
     const int n = html.size();
     const auto endStretch = [this](int at) {
-        if (at - m_stretchStart > DocumentCapacity::MaxParagraphLength)
+        if (at - m_stretchStart > DocumentLimits::MaxParagraphLength)
             m_long = true;
         m_stretchStart = at;
     };
@@ -31,7 +31,7 @@ bool HtmlParagraphWatch::sawLongStretch(const QString &html)
         if (HtmlTags::isBlockElement(name) || (!closing && name == QLatin1String("body")))
             endStretch(m_markupStart);
     }
-    if (n - m_stretchStart > DocumentCapacity::MaxParagraphLength)
+    if (n - m_stretchStart > DocumentLimits::MaxParagraphLength)
         m_long = true;
     const bool seen = m_long;
     m_long = false;

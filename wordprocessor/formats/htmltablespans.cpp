@@ -1,5 +1,6 @@
 #include "private/htmltablespans_p.h"
 
+#include "formats/documentlimits.h"
 #include "private/htmlscanner_p.h"
 #include "private/tablelines_p.h"
 
@@ -9,9 +10,6 @@
 
 namespace {
 
-// A grid wider than this is no table any layout shows: its spans all
-// become 1.
-constexpr int MaxGridWidth = 1 << 20;
 // Qt reads no larger span.
 constexpr int MaxSpan = 20480;
 
@@ -123,7 +121,7 @@ void clampTable(const Table &table, QVector<Edit> &edits)
             ++column;
         placed.append(column);
         columns.keep(column);
-        if (qint64(column) + cell.columnSpan > MaxGridWidth) {
+        if (qint64(column) + cell.columnSpan > DocumentLimits::MaxTableGridWidth) {
             tooWide = true;
             break;
         }

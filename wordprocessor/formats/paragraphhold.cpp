@@ -1,7 +1,7 @@
 #include "private/paragraphhold_p.h"
 
 #include "formats/combiningruns.h"
-#include "formats/documentcapacity.h"
+#include "formats/documentlimits.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -17,7 +17,7 @@ void ParagraphHold::start(qint64 length)
 
 bool ParagraphHold::isFull() const
 {
-    return m_length > DocumentCapacity::MaxParagraphLength;
+    return m_length > DocumentLimits::MaxParagraphLength;
 }
 
 int ParagraphHold::take(QStringView text)
@@ -49,7 +49,7 @@ int ParagraphHold::follow(QStringView text, QString *kept)
         // The marks past their bound are cut before the paragraph's length
         // is looked at: they make it no longer.
         const bool extends = code >= 0x0300 && CombiningRuns::extendsCluster(code);
-        const bool counted = !extends || ++m_marks <= CombiningRuns::MaxMarks;
+        const bool counted = !extends || ++m_marks <= DocumentLimits::MaxCombiningMarks;
         if (!extends)
             m_marks = 0;
         if (isFull()) {
@@ -114,7 +114,7 @@ void ParagraphHold::followBlockOf(const QTextCursor &cursor)
     // long paragraph often copies none of it.
     const QTextDocument *document = block.document();
     const int first = block.position();
-    for (int at = block.position() + block.length() - 2; at >= first && m_marks <= CombiningRuns::MaxMarks; --at) {
+    for (int at = block.position() + block.length() - 2; at >= first && m_marks <= DocumentLimits::MaxCombiningMarks; --at) {
         uint code = document->characterAt(at).unicode();
         if (QChar::isLowSurrogate(code) && at > first && document->characterAt(at - 1).isHighSurrogate()) {
             code = QChar::surrogateToUcs4(document->characterAt(at - 1).unicode(), char16_t(code));

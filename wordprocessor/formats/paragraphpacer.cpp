@@ -13,11 +13,12 @@ bool ParagraphPacer::written(const QTextBlock &block)
 {
     if (!m_turn)
         return true;
-    m_left -= block.length() + paragraphCost;
+    m_left -= block.length() + DocumentLimits::ParagraphCost;
     if (m_left > 0)
         return true;
-    m_left = slice;
-    if (++m_slices < slicesAtMost && !m_writing.hasExpired(writingMilliseconds))
+    m_left = DocumentLimits::WriterSlice;
+    if (++m_slices < DocumentLimits::WriterSlicesAtMost
+        && !m_writing.hasExpired(DocumentLimits::WriterTurnMilliseconds))
         return true;
     m_slices = 0;
     // Asked before the turn: the block may be gone after it.

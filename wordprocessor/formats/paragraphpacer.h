@@ -1,6 +1,8 @@
 #ifndef YAVO_PARAGRAPHPACER_H
 #define YAVO_PARAGRAPHPACER_H
 
+#include "formats/documentlimits.h"
+
 #include <QElapsedTimer>
 
 #include <functional>
@@ -15,9 +17,8 @@ class QTextBlock;
 // never gives one.
 //
 // A turn comes after some milliseconds of writing, looked at every slice
-// of characters, and at the latest after a run of slices: the window's own
-// work in a turn (a step of its layout) may cost more than a slice, and a
-// turn after every slice would make a save many times slower.
+// of characters, and at the latest after a run of slices (WriterSlice and
+// the numbers beside it in documentlimits.h).
 class ParagraphPacer
 {
 public:
@@ -31,14 +32,8 @@ public:
     bool written(const QTextBlock &block);
 
 private:
-    // In characters; a paragraph costs as many beside its own.
-    static constexpr int slice = 64 * 1024;
-    static constexpr int paragraphCost = 32;
-    static constexpr int slicesAtMost = 16;
-    static constexpr int writingMilliseconds = 12;
-
     Turn m_turn;
-    int m_left = slice;
+    int m_left = DocumentLimits::WriterSlice;
     int m_slices = 0;
     QElapsedTimer m_writing;
 };

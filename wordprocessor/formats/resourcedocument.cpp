@@ -67,7 +67,7 @@ QVariant ResourceDocument::loadResource(int type, const QUrl &name)
         const QImage image = imageOf(bytesOf(resolved(name)));
         value = shown(image.isNull() ? placeholderImage() : image);
     } else if (type == StyleSheetResource) {
-        value = QString::fromUtf8(bytesOf(resolved(name)));
+        value = styleSheetOf(QString::fromUtf8(bytesOf(resolved(name))));
     } else {
         return QVariant();
     }
@@ -123,10 +123,20 @@ QByteArray ResourceDocument::fileBytes(QFile *file)
 // Whether `size` bytes more fit the budgets; taken when they do.
 bool ResourceDocument::takeBytes(qint64 size)
 {
-    if (size > MaxResourceBytes || m_bytes + size > MaxDocumentBytes)
+    if (size > DocumentLimits::MaxResourceBytes || m_bytes + size > DocumentLimits::MaxDocumentResourceBytes)
         return false;
     m_bytes += size;
     return true;
+}
+
+// The rules of the style sheet that fit what is left of the style sheet
+// budget, taken from it.
+QString ResourceDocument::styleSheetOf(const QString &css)
+{
+    const int room = int(qMax<qint64>(0, DocumentLimits::MaxStyleSheetSize - m_styleSheetSize));
+    const QString kept = css.size() <= room ? css : css.left(css.leftRef(room).lastIndexOf(QLatin1Char('}')) + 1);
+    m_styleSheetSize += kept.size();
+    return kept;
 }
 
 // The image the bytes hold, decoded only when the size its header declares
@@ -141,7 +151,7 @@ QImage ResourceDocument::imageOf(const QByteArray &bytes, QString *refusal)
     const qint64 pixels = qint64(size.width()) * size.height();
     if (!size.isValid())
         return QImage();
-    if (pixels > MaxImagePixels || m_pixels + pixels > MaxDocumentPixels) {
+    if (pixels > DocumentLimits::MaxImagePixels || m_pixels + pixels > DocumentLimits::MaxDocumentImagePixels) {
         if (refusal)
             *refusal = tooLargeText();
         return QImage();
@@ -178,7 +188,7 @@ QString ResourceDocument::tooLargeText()
 {
     return tr("A picture may have at most %1 x %1 pixels and %2, and the pictures of a document twice as many "
               "pixels and %3 in all.")
-            .arg(QLocale().toString(qRound(std::sqrt(double(MaxImagePixels)))),
-                 QLocale().formattedDataSize(MaxResourceBytes, 0, QLocale::DataSizeTraditionalFormat),
-                 QLocale().formattedDataSize(MaxDocumentBytes, 0, QLocale::DataSizeTraditionalFormat));
+            .arg(QLocale().toString(qRound(std::sqrt(double(DocumentLimits::MaxImagePixels)))),
+                 QLocale().formattedDataSize(DocumentLimits::MaxResourceBytes, 0, QLocale::DataSizeTraditionalFormat),
+                 QLocale().formattedDataSize(DocumentLimits::MaxDocumentResourceBytes, 0, QLocale::DataSizeTraditionalFormat));
 }

@@ -1,6 +1,8 @@
 #ifndef YAVO_RESOURCEDOCUMENT_H
 #define YAVO_RESOURCEDOCUMENT_H
 
+#include "formats/documentlimits.h"
+
 #include <QTextDocument>
 
 #include <functional>
@@ -17,7 +19,11 @@ class QImage;
 // all, and an image is decoded only when its declared pixels fit, each and
 // together. What is refused shows as a small placeholder image (Qt would
 // otherwise try the name once more as a file of its own) or as an empty
-// style sheet. A resource document made the child of another one (a piece
+// style sheet. The style sheets it names have a budget of characters as
+// large as that of the style sheets in its markup
+// (DocumentLimits::MaxStyleSheetSize), all of them together, each cut after
+// its last rule that fits: Qt matches every rule against every element it
+// imports. A resource document made the child of another one (a piece
 // of HTML imported on its own) asks its parent, within the parent's budgets.
 class ResourceDocument : public QTextDocument
 {
@@ -26,14 +32,9 @@ class ResourceDocument : public QTextDocument
 public:
     explicit ResourceDocument(QObject *parent = nullptr);
 
-    // One resource read, at most: a large photograph or style sheet.
-    static constexpr qint64 MaxResourceBytes = qint64(32) * 1024 * 1024;
-    // Everything the document's resources read together.
-    static constexpr qint64 MaxDocumentBytes = qint64(128) * 1024 * 1024;
-    // One decoded image, at most (8192 x 8192 pixels, 256 MB), and all the
-    // document's images together.
-    static constexpr qint64 MaxImagePixels = qint64(8192) * 8192;
-    static constexpr qint64 MaxDocumentPixels = 2 * MaxImagePixels;
+    // One resource read, at most; the rest of its budgets are beside it in
+    // documentlimits.h.
+    static constexpr qint64 MaxResourceBytes = DocumentLimits::MaxResourceBytes;
 
     // What the document's resources have taken of its budgets so far: the
     // bytes read and the pixels of the images decoded.
@@ -59,9 +60,11 @@ private:
     QByteArray fileBytes(QFile *file);
     bool takeBytes(qint64 size);
     QImage imageOf(const QByteArray &bytes, QString *refusal = nullptr);
+    QString styleSheetOf(const QString &css);
 
     qint64 m_bytes = 0;
     qint64 m_pixels = 0;
+    qint64 m_styleSheetSize = 0;
 };
 
 #endif

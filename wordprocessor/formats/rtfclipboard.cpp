@@ -1,6 +1,6 @@
 #include "formats/rtfclipboard.h"
 
-#include "formats/documentfile.h"
+#include "formats/documentlimits.h"
 
 #include <QMimeData>
 
@@ -12,11 +12,6 @@ namespace {
 
 const QString rtfMimeType = QStringLiteral("text/rtf");
 constexpr unsigned long StreamBlockSize = 4096;
-// The most RTF taken from the clipboard: as much as the largest text file
-// the program opens. A stream need never end; what it gives is counted
-// before it is held, and more than this is refused whole, since RTF cut
-// short reads as another document.
-constexpr qint64 MaxRtfSize = DocumentFile::MaxTextSize;
 
 } // namespace
 
@@ -93,10 +88,13 @@ QVariant Clipboard::convertToMime(const QString &mimeType, IDataObject *pDataObj
     if (pDataObj->GetData(&formatetc, &medium) != S_OK)
         return QVariant();
 
+    // More RTF than the clipboard may give is refused whole, since RTF cut
+    // short reads as another document. A stream need never end: what it
+    // gives is counted before it is held.
     QByteArray data;
     if (medium.tymed == TYMED_HGLOBAL && medium.hGlobal) {
         const std::size_t size = GlobalSize(medium.hGlobal);
-        if (size <= std::size_t(MaxRtfSize)) {
+        if (size <= std::size_t(DocumentLimits::MaxClipboardRtfSize)) {
             data = QByteArray(static_cast<const char *>(GlobalLock(medium.hGlobal)), int(size));
             GlobalUnlock(medium.hGlobal);
         }
@@ -109,7 +107,7 @@ QVariant Clipboard::convertToMime(const QString &mimeType, IDataObject *pDataObj
             // or an empty read ends the data.
             if (FAILED(medium.pstm->Read(block, StreamBlockSize, &read)) || read == 0)
                 break;
-            if (data.size() + qint64(read) > MaxRtfSize) {
+            if (data.size() + qint64(read) > DocumentLimits::MaxClipboardRtfSize) {
                 data.clear();
                 break;
             }

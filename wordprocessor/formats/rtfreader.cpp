@@ -17,14 +17,6 @@
 
 namespace {
 
-// Word's theme fonts use numbers up to 31507; anything far beyond is no
-// real font table and must not make the codec table grow without bound.
-constexpr int MaxFontNumber = 65535;
-
-// Real documents nest a few dozen groups; a deeper file is malformed or
-// hostile and would only grow the state stack.
-constexpr int MaxGroupDepth = 4096;
-
 // Fallback bytes skipped after a \u character: no code page needs more than
 // four for one character; a larger count would swallow the text after it.
 constexpr int MaxSkipCount = 8;
@@ -408,7 +400,7 @@ void RtfReader::readGroups()
 
 void RtfReader::pushState()
 {
-    if (stack.size() >= MaxGroupDepth)
+    if (stack.size() >= DocumentLimits::MaxElementDepth)
         throw nestedTooDeeply();
     stack.append(state);
 }
@@ -708,7 +700,11 @@ void RtfReader::setAlignment(int value)
 
 void RtfReader::setIndent(int value)
 {
-    state.blockFormat.setIndent(int(std::lround(double(value) / TwipsPerIndent)));
+    // Whole steps, halves away from zero, and no more of them either way
+    // than a paragraph may have, as the DOCX and ODT readers give it.
+    const long steps = std::lround(double(value) / TwipsPerIndent);
+    const long most = DocumentLimits::MaxBlockIndent;
+    state.blockFormat.setIndent(int(qBound(-most, steps, most)));
     applyBlockFormat();
 }
 
@@ -790,7 +786,7 @@ void RtfReader::setFont(int value)
     state.font = value;
     const bool known = value >= 0 && value < fontCodecs.size();
     QTextCodec *fontCodec = known ? fontCodecs.at(value) : nullptr;
-    if (!known && value >= 0 && value <= MaxFontNumber)
+    if (!known && value >= 0 && value <= DocumentLimits::MaxRtfFontNumber)
         fontCodecs.resize(value + 1);
     setCodec(fontCodec ? fontCodec : documentCodec);
 }

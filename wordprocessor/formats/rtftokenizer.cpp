@@ -1,5 +1,7 @@
 #include "private/rtftokenizer_p.h"
 
+#include "formats/documentlimits.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 
@@ -8,10 +10,6 @@
 namespace {
 
 constexpr int BufferSize = 8192;
-// A run of text comes in pieces of at most this many bytes: the reader
-// holds no more of a paragraph than a document keeps, and a run of a hundred
-// megabytes must not be held whole before it gets there.
-constexpr int MaxTextSize = 65536;
 
 bool isLetter(char c)
 {
@@ -94,8 +92,12 @@ void RtfTokenizer::readNext()
             return;
         }
         if (c != '\\') {
+            // A run of text comes in pieces of no more of a paragraph than a
+            // document keeps: a run of a hundred megabytes is never held
+            // whole.
             text.append(c);
-            for (c = next(); c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n' && text.size() < MaxTextSize;
+            for (c = next(); c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n'
+                 && text.size() < DocumentLimits::MaxParagraphLength;
                  c = next())
                 text.append(c);
             pushBack();

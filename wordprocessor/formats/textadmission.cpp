@@ -1,8 +1,8 @@
 #include "formats/textadmission.h"
 
 #include "formats/combiningruns.h"
+#include "formats/documentlimits.h"
 #include "formats/storabletext.h"
-#include "private/documentlimits_p.h"
 #include "private/unicodetext_p.h"
 
 #include <QLocale>
@@ -23,13 +23,13 @@ QString paragraphsText()
 QString lengthText()
 {
     return TextAdmission::tr("The editor shows paragraphs of at most %1 characters.")
-            .arg(QLocale().toString(DocumentCapacity::MaxParagraphLength));
+            .arg(QLocale().toString(DocumentLimits::MaxParagraphLength));
 }
 
 QString marksText()
 {
     return TextAdmission::tr("A character may carry at most %1 combining marks.")
-            .arg(QLocale().toString(CombiningRuns::MaxMarks));
+            .arg(QLocale().toString(DocumentLimits::MaxCombiningMarks));
 }
 
 QString heightText(qreal limit)
@@ -153,8 +153,8 @@ QString TextAdmission::admitText(const QString &incoming, QString *reason) const
         // cut short is the one it ends in.
         const int before = breaks == 0 ? m_around.before : 0;
         const bool endsHere = i == n || breaks == maxBreaks;
-        if (i - lineStart + before + (endsHere ? m_around.after : 0) > DocumentCapacity::MaxParagraphLength) {
-            int end = lineStart + qMax(0, DocumentCapacity::MaxParagraphLength - before - m_around.after);
+        if (i - lineStart + before + (endsHere ? m_around.after : 0) > DocumentLimits::MaxParagraphLength) {
+            int end = lineStart + qMax(0, DocumentLimits::MaxParagraphLength - before - m_around.after);
             if (end > lineStart && text.at(end - 1).isHighSurrogate())
                 --end;
             *reason = lengthText();
@@ -202,7 +202,8 @@ bool TextAdmission::admitsTyped(const QString &text, QString *reason) const
         }
         return true;
     }
-    if (m_around.before + m_around.after + text.size() > DocumentCapacity::MaxParagraphLength - TypingRoom) {
+    const int longest = DocumentLimits::MaxParagraphLength - DocumentLimits::TypingRoom;
+    if (m_around.before + m_around.after + text.size() > longest) {
         *reason = lengthText();
         return false;
     }

@@ -37,12 +37,10 @@ public:
     // does not fit; false, with *reason saying why, when it was cut.
     bool admitDocument(QTextDocument *incoming, QString *reason) const;
 
-    // Whether a key's text (a paragraph break for Enter) may be typed.
-    // Composing a word replaces what its keys gave so far by text that may
-    // be a few characters longer: a key leaves that much room in its
-    // paragraph.
+    // Whether a key's text (a paragraph break for Enter) may be typed: a
+    // key leaves TypingRoom free in its paragraph, for the word it composes.
     bool admitsTyped(const QString &text, QString *reason) const;
-    static constexpr int TypingRoom = 16;
+    static constexpr int TypingRoom = DocumentLimits::TypingRoom;
 
     // Cuts an opened document before its first paragraph beyond what a
     // document may hold, and everything after it; false, with *reason

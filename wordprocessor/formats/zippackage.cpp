@@ -403,7 +403,7 @@ std::unique_ptr<EntryStream> ZipPackagePrivate::openEntry(const QString &name, q
     }
     // Checked before anything is read or inflated: a zip bomb declares
     // sizes no document needs.
-    if (entry->size > ZipPackage::MaxEntrySize || entry->compressedSize > ZipPackage::MaxEntrySize) {
+    if (entry->size > DocumentLimits::MaxPartSize || entry->compressedSize > DocumentLimits::MaxPartSize) {
         setStatus(ZipPackage::EntryTooLarge);
         return nullptr;
     }

@@ -98,14 +98,6 @@ public:
     };
     Counts counts() const;
 
-    // Qt's layout reckons in 26.6 fixed point: a text laid out taller than
-    // its whole pixels never comes to an end. A view that asks where a
-    // paragraph not reached yet is has the text laid out no further than
-    // the safe height for it; the editor makes a text that would be taller
-    // wider in time (LayoutHeightGuard).
-    static constexpr qreal heightLimit = INT_MAX / 64;
-    static constexpr qreal safeHeight = 0.8 * heightLimit;
-
     void draw(QPainter *painter, const PaintContext &context) override;
     int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
     QRectF blockBoundingRect(const QTextBlock &block) const override;

@@ -9,7 +9,7 @@
 class QTextCursor;
 
 // What a reader holds of the paragraph it reads. A document keeps no
-// paragraph longer than DocumentCapacity::MaxParagraphLength: a longer one
+// paragraph longer than DocumentLimits::MaxParagraphLength: a longer one
 // is cut, with what follows it, once the file is read. The reader holds a
 // paragraph's characters up to one past that length, counted as the
 // document will count them (the combining marks past their bound left out,

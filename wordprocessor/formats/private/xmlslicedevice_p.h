@@ -1,6 +1,7 @@
 #ifndef YAVO_XMLSLICEDEVICE_P_H
 #define YAVO_XMLSLICEDEVICE_P_H
 
+#include "formats/documentlimits.h"
 #include "xmlscanner_p.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@
 class XmlSliceDevice : public QIODevice
 {
 public:
-    static constexpr int SliceSize = 64 * 1024;
+    static constexpr int SliceSize = DocumentLimits::TextSlice;
 
     explicit XmlSliceDevice(QIODevice *source, int sliceSize = SliceSize);
 

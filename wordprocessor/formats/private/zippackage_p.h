@@ -39,11 +39,6 @@ public:
     enum Compression { Stored, Deflated };
     enum Status { NoError, NotAnArchive, MissingEntry, EntryTooLarge, CorruptEntry, EncryptedEntry, WriteError };
 
-    // Largest entry (uncompressed) the readers accept. A 5 MB text document
-    // gives a content part of some tens of megabytes; beyond this limit an
-    // entry is treated as hostile (a zip bomb) rather than inflated.
-    static constexpr qint64 MaxEntrySize = qint64(256) * 1024 * 1024;
-
     ZipPackage();
     ~ZipPackage();
 
