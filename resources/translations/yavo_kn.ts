@@ -128,10 +128,6 @@ Opening it takes a while. Do you want to open it?</source>
         <source>The archive holds no document.</source>
         <translation>ಆರ್ಕೈವ್‌ನಲ್ಲಿ ಯಾವುದೇ ದಸ್ತಾವೇಜು ಇಲ್ಲ.</translation>
     </message>
-    <message>
-        <source>The document is nested too deeply.</source>
-        <translation>ದಸ್ತಾವೇಜಿನ ರಚನೆ ತುಂಬಾ ಆಳವಾಗಿ ಒಂದರೊಳಗೊಂದು ಸೇರಿದೆ.</translation>
-    </message>
 </context>
 <context>
     <name>DocxWriter</name>
@@ -1192,10 +1188,6 @@ Do you want to open it???</source>
     <message>
         <source>The document is encrypted.</source>
         <translation>ದಸ್ತಾವೇಜು ಗೂಢಲಿಪೀಕರಿಸಲ್ಪಟ್ಟಿದೆ.</translation>
-    </message>
-    <message>
-        <source>The document is nested too deeply.</source>
-        <translation>ದಸ್ತಾವೇಜಿನ ರಚನೆ ತುಂಬಾ ಆಳವಾಗಿ ಒಂದರೊಳಗೊಂದು ಸೇರಿದೆ.</translation>
     </message>
 </context>
 <context>
