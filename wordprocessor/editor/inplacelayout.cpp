@@ -89,13 +89,14 @@ LineMetrics lineMetrics(const QTextBlockFormat &format, const QTextLine &line, q
     return metrics;
 }
 
-// Where a laid-out paragraph ends, its lines stacked as Qt's layout stacks
-// them.
-QFixed laidOutEnd(const QTextBlock &block, qreal scaling)
+// How far below its top a laid-out paragraph ends, its lines stacked as
+// Qt's layout stacks them. Counted from the paragraph's top, not from its
+// place: a paragraph laid out ahead stands at the lowest place there is.
+QFixed laidOutHeight(const QTextBlock &block, qreal scaling)
 {
     const QTextLayout *layout = block.layout();
     const QTextBlockFormat format = block.blockFormat();
-    QFixed y = QFixed::fromReal(layout->position().y());
+    QFixed y;
     QFixed bottom;
     for (int i = 0; i < layout->lineCount(); ++i) {
         const LineMetrics metrics = lineMetrics(format, layout->lineAt(i), scaling);
@@ -103,6 +104,17 @@ QFixed laidOutEnd(const QTextBlock &block, qreal scaling)
         y += metrics.height;
     }
     return qMax(y, bottom);
+}
+
+// Where a laid-out paragraph ends; for one laid out ahead, at the lowest
+// place there is.
+QFixed laidOutEnd(const QTextBlock &block, qreal scaling)
+{
+    const QFixed top = QFixed::fromReal(block.layout()->position().y());
+    const QFixed height = laidOutHeight(block, scaling);
+    if (height.value() > INT_MAX - top.value())
+        return QFixed::fromFixed(INT_MAX);
+    return top + height;
 }
 
 // Whether anything of a laid-out paragraph is drawn above a line: its
@@ -494,7 +506,7 @@ bool InPlaceLayout::layOutForBridge(const QTextBlock &block, const Column &text,
         return false;
     QTextLayout *layout = block.layout();
     if (layout->lineCount() > 0) {
-        *height = laidOutEnd(block, scaling) - QFixed::fromReal(layout->position().y());
+        *height = laidOutHeight(block, scaling);
         return true;
     }
     if (!laysOutAlone(block))
@@ -729,7 +741,7 @@ bool InPlaceLayout::relayoutParagraph(int from, int oldLength, int length)
         qreal above = qMax(format.topMargin(), previous.blockFormat().bottomMargin());
         if (above > 0)
             above *= dpiScale;
-        if (QFixed::fromReal(position.y()) != laidOutEnd(previous, scaling) + QFixed::fromReal(above))
+        if (QFixed::fromReal(position.y()) - QFixed::fromReal(above) != laidOutEnd(previous, scaling))
             return false;
     }
     qreal margin = qMax(next.blockFormat().topMargin(), format.bottomMargin());
